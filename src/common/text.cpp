@@ -2,14 +2,6 @@
 
 namespace ej {
 
-std::string_view Trim(std::string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  return text.substr(begin, end - begin);
-}
-
 std::string CenterText(std::string_view text, int width) {
   const int length = static_cast<int>(text.size());
   if (length > width) return std::string(text);

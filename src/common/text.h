@@ -17,7 +17,13 @@ inline constexpr std::string_view kDashes40 =
 inline constexpr int kLineWidth = 42;
 
 // Removes every leading and trailing character with a code from 0 to 32.
-std::string_view Trim(std::string_view text);
+inline std::string_view Trim(std::string_view text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return text.substr(begin, end - begin);
+}
 
 // A text longer than `width` unchanged; otherwise (width - length) / 2 blanks, the text and
 // blanks up to `width` (the odd blank goes to the right).

@@ -18,11 +18,20 @@ class DayFile {
 
   size_t LineCount() const { return starts_.size() - 1; }
   // The line without its line break; an empty line for an index past the end.
-  std::string_view Line(size_t index) const;
-  std::string_view Bytes() const { return bytes_->View(); }
+  std::string_view Line(size_t index) const {
+    if (index + 1 >= starts_.size()) return {};
+    const uint32_t begin = starts_[index];
+    uint32_t end = starts_[index + 1];
+    // Every stored line but the last ends in CR LF, CR or LF.
+    if (end > begin && text_[end - 1] == '\n') --end;
+    if (end > begin && text_[end - 1] == '\r') --end;
+    return text_.substr(begin, end - begin);
+  }
+  std::string_view Bytes() const { return text_; }
 
  private:
   std::unique_ptr<FileBytes> bytes_;
+  std::string_view text_;         // bytes_'s view, kept to spare a virtual call per line
   std::vector<uint32_t> starts_;  // start of every line, then the end of the text
 };
 

@@ -61,13 +61,14 @@ void ReadReportLine(TReport& report, const Lines& l, size_t i, std::string_view 
   }
 }
 
-// Pass 1: the report's lines and the day's events.
-void ReadReportSection(TReport& report, const Lines& l) {
+// Pass 1: the report's lines and the day's events; also notes the NIP lines for pass 3.
+void ReadReportSection(TReport& report, const Lines& l, std::vector<uint32_t>& nipLines) {
   std::vector<uint32_t> reportLines;
   bool inReport = false;
   bool dateFound = false;
   for (size_t i = 0; i < l.size(); ++i) {
     const std::string_view t = Trim(l[i]);
+    if (t.starts_with(marker::kNip.view())) nipLines.push_back(static_cast<uint32_t>(i));
     if (!report.VatRatesProgrammed && l.HasNext(i)) {
       report.VatRatesProgrammed =
           t == marker::kProgramming.view() && Trim(l[i + 1]) == marker::kVatRates.view();
@@ -143,10 +144,14 @@ uint32_t NonFiscalEnd(const Lines& l, size_t nip) {
 }
 
 // Pass 3: the documents, each starting at a NIP line.
-void ReadDocuments(TReport& report, const Lines& l, std::vector<TItem>& items,
-                   std::vector<size_t>& itemStarts) {
-  for (size_t i = 0; i < l.size(); ++i) {
-    if (!Trim(l[i]).starts_with(marker::kNip.view())) continue;
+void ReadDocuments(TReport& report, const Lines& l, const std::vector<uint32_t>& nipLines,
+                   std::vector<TItem>& items, std::vector<size_t>& itemStarts) {
+  report.Receipts.reserve(nipLines.size());
+  itemStarts.reserve(nipLines.size());
+  // An item takes at least one line: the store never moves while it is filled, and the pages
+  // of the reserve that stay unused are never touched.
+  items.reserve(l.size());
+  for (const uint32_t i : nipLines) {
     report.NipLine = l[i];
     const std::string_view title = Trim(l[i + 2]);
     const auto first = static_cast<uint32_t>(i);
@@ -177,10 +182,11 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
   try {
     report.file_ = std::make_unique<DayFile>(std::move(bytes));
     const Lines lines(*report.file_);
-    ReadReportSection(report, lines);
+    std::vector<uint32_t> nipLines;
+    ReadReportSection(report, lines, nipLines);
     ReadRatesAndTotals(report);
     std::vector<size_t> itemStarts;
-    ReadDocuments(report, lines, report.items_, itemStarts);
+    ReadDocuments(report, lines, nipLines, report.items_, itemStarts);
     // The item store has stopped growing: point every document at its own sale lines.
     for (size_t d = 0; d < report.Receipts.size(); ++d) {
       const size_t end = d + 1 < itemStarts.size() ? itemStarts[d + 1] : report.items_.size();
