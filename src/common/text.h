@@ -38,6 +38,11 @@ std::string CharsToString(const char (&chars)[N]) {
 // Positions at which `pattern` occurs in `text`, overlapping ones counted; 0 for an empty pattern.
 int CountOccurrences(std::string_view text, std::string_view pattern);
 
+// CountOccurrences(text, pattern) > 0, without counting: false for an empty pattern.
+inline bool ContainsText(std::string_view text, std::string_view pattern) {
+  return !pattern.empty() && text.find(pattern) != std::string_view::npos;
+}
+
 // The characters after the last blank (code 32) up to the end; the whole text without a blank.
 std::string_view LastWord(std::string_view text);
 

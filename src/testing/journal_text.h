@@ -56,6 +56,24 @@ inline std::vector<std::string> FiscalReceipt(const std::vector<std::string>& it
   return lines;
 }
 
+// A 42-column one-line item: the name and "2x1.50" on the left, the amount and letter on the right.
+inline std::string ItemLine(const std::string& name, const std::string& quantityPrice,
+                            const std::string& amount, char letter) {
+  return Pad(name + " " + quantityPrice, amount + " " + letter);
+}
+
+// A non-fiscal document dated `date` (dd-MM-yyyy) whose date line ends in `number`: its title,
+// the body, the closing marker and two more lines, ended by an empty line.
+inline std::vector<std::string> NonFiscalDocument(const std::vector<std::string>& body,
+                                                  const std::string& date = "12-05-2014",
+                                                  const std::string& number = "#0124") {
+  std::vector<std::string> lines = {"       NIP: 111-222-33-44", Pad(date, number),
+                                    "       # N I E F I S K A L N Y #"};
+  Append(lines, body);
+  Append(lines, {"       # N I E F I S K A L N Y #", "#1 KASJER 1", "NR UNIK. XYZ", ""});
+  return lines;
+}
+
 // The total line and the number line that gives the receipt ID.
 inline std::vector<std::string> Total(const std::string& id = "000034/001") {
   return {"S U M A   PLN                        9.99", id + " #1 KASJER 1          12:34"};

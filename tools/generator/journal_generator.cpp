@@ -133,6 +133,7 @@ struct RegisterState {
   std::string FolderBase;  // "ABC12345678"
   int ReportNumber = 0;
   int PrintNumber = 0;
+  int ReceiptNumber = 0;      // receipts are numbered on across days and cards
   const RateTable* Rates = &kRates;
   std::string Currency = "PLN";
   DateTime CurrencySince;
@@ -324,7 +325,7 @@ class DayWriter {
     Line(DashRule());
     int64_t total = 0;
     for (const Sale& sale : sales) total += sale.Cents;
-    const std::string id = Digits(receiptCount_, 6) + "/" + Digits(1 + random_.Below(3), 3);
+    const std::string id = Digits(++reg_.ReceiptNumber, 6) + "/" + Digits(1 + random_.Below(3), 3);
     if (cancelled) {
       ++cancelledCount_;
       cancelledCents_ += total;

@@ -1,0 +1,27 @@
+#include "search/found_list.h"
+
+#include "common/cp1250.h"
+
+namespace ej {
+namespace {
+
+const std::string& TextOf(const FoundView& view) {
+  return std::visit([](const auto& v) -> const std::string& { return v.DisplayText; }, view);
+}
+
+}  // namespace
+
+bool FoundList::Offer(FoundView view) {
+  if (!foldedTexts_.insert(Cp1250Upper(TextOf(view))).second) return false;
+  entries_.push_back(std::move(view));
+  return true;
+}
+
+void FoundList::Clear() {
+  entries_.clear();
+  foldedTexts_.clear();
+}
+
+const std::string& FoundList::Text(size_t index) const { return TextOf(entries_[index]); }
+
+}  // namespace ej

@@ -1,0 +1,73 @@
+// The found-entry list of the item search: one entry per found document or daily report, in the
+// order found, each with the view that locates it in the journal model.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+namespace ej {
+
+// Where a found document lies: register (position in the card selector's register list), card,
+// year, month, day, report and document positions, and the entry's text (the ReceiptId).
+struct TReceiptView {
+  TReceiptView(int32_t ecrIndex, int32_t cardIndex, int32_t yearIndex, int32_t monthIndex,
+               int32_t dayIndex, int32_t reportIndex, int32_t receiptIndex,
+               std::string displayText)
+      : DayIndex(dayIndex), ReceiptIndex(receiptIndex), ReportIndex(reportIndex),
+        CardIndex(cardIndex), YearIndex(yearIndex), MonthIndex(monthIndex),
+        DisplayText(std::move(displayText)), EcrIndex(ecrIndex) {}
+
+  int32_t DayIndex;
+  int32_t ReceiptIndex;
+  int32_t ReportIndex;
+  int32_t CardIndex;
+  int32_t YearIndex;
+  int32_t MonthIndex;
+  std::string DisplayText;
+  int32_t EcrIndex;
+};
+
+// Where a found daily report lies, and the entry's text ("0012/15.03.2012").
+struct TReportView {
+  TReportView(int32_t ecrIndex, int32_t cardIndex, int32_t yearIndex, int32_t monthIndex,
+              int32_t dayIndex, int32_t reportIndex, std::string displayText)
+      : DayIndex(dayIndex), EcrIndex(ecrIndex), ReportIndex(reportIndex), CardIndex(cardIndex),
+        YearIndex(yearIndex), MonthIndex(monthIndex), DisplayText(std::move(displayText)) {}
+
+  int32_t DayIndex;
+  int32_t EcrIndex;
+  int32_t ReportIndex;
+  int32_t CardIndex;
+  int32_t YearIndex;
+  int32_t MonthIndex;
+  std::string DisplayText;
+};
+
+using FoundView = std::variant<TReceiptView, TReportView>;
+
+// Like the window's list box, the list refuses an entry whose text it already holds, letter case
+// ignored; the test is a hash lookup, so a year of a busy shop (100,000 entries and more) fills
+// it in linear time.
+class FoundList {
+ public:
+  // Appends the entry unless an entry with the same text is there; returns whether it did.
+  bool Offer(FoundView view);
+  void Clear();
+
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const FoundView& operator[](size_t index) const { return entries_[index]; }
+  // The entry's text, as the list shows it (Windows-1250).
+  const std::string& Text(size_t index) const;
+
+ private:
+  std::vector<FoundView> entries_;
+  std::unordered_set<std::string> foldedTexts_;
+};
+
+}  // namespace ej

@@ -1,0 +1,105 @@
+#include "search/item_listing.h"
+
+#include "common/cp1250.h"
+#include "common/format.h"
+#include "search/item_tests.h"
+#include "journal/vat_rates.h"
+
+namespace ej {
+namespace {
+
+constexpr Cp1250Literal kListingTitle{"WYSZUKIWANIE TOWARU"};
+constexpr Cp1250Literal kQuantityWord{"ILOŚĆ"};
+constexpr size_t kListingWidth = 94;
+
+std::string RangeLine(const SearchRange& range) {
+  if (range.ByNumbers) return Format("Zakres: %.4d -> %.4d", {range.FromNumber, range.ToNumber});
+  return Format("Zakres: %s -> %s", {FormatDateTime("dd.MM.yyyy", range.FromDate),
+                                     FormatDateTime("dd.MM.yyyy", range.ToDate)});
+}
+
+template <typename ItemTest>
+std::vector<std::string> ListItems(const SearchContext& context, std::string_view name,
+                                   const SearchRange& range, ItemTest test) {
+  CheckRange(range, context.Messages);
+  const CardScope scope = SelectedScope(context.Selector);
+  if (scope.Card == nullptr) return {};
+
+  std::vector<std::string> lines = {std::string(kListingTitle.view()),
+                                    Format("Nazwa: %s", {name}), RangeLine(range),
+                                    std::string(kListingWidth, '=')};
+  std::vector<TCurrencySums> groups;
+  ForEachReport(*scope.Card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+    if (range.ByNumbers && !range.AdmitsNumber(report.Number)) return;
+    for (const TReceipt& receipt : report.Receipts) {
+      if (!IsSale(receipt)) continue;
+      if (!range.ByNumbers && !range.AdmitsDate(receipt.Date)) continue;
+      for (const TItem& item : receipt.Items) {
+        if (!test(item)) continue;
+        lines.push_back(ItemListingLine(report, receipt, item));
+        AddToCurrencySums(groups, item, report.CurrencyName);
+      }
+    }
+  });
+  lines.emplace_back(kListingWidth, '=');
+  for (const TCurrencySums& group : groups) {
+    lines.push_back(CurrencySumsLine(group));
+    lines.emplace_back(kListingWidth, '-');
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string ItemListingLine(const TReport& report, const TReceipt& receipt, const TItem& item) {
+  return Format("%.4d %.6d %10.10s %-32.32s %12.12s %10.10s %3s %10.10s",
+                {report.Number, receipt.ReceiptNumber, FormatDateTime("dd.MM.yyyy", receipt.Date),
+                 item.Name, Format("x %.3f", {item.Quantity}), FormatAmount(item.Amount, 2),
+                 report.CurrencyName,
+                 Format("%10.10s", {VatRateText(report, item.VatLetter)})});
+}
+
+void AddToCurrencySums(std::vector<TCurrencySums>& groups, const TItem& item,
+                       std::string_view currencyName) {
+  const bool positive = item.Quantity > Amount();
+  for (TCurrencySums& group : groups) {
+    if (group.CurrencyName != currencyName) continue;
+    if (positive ? group.Quantity > Amount() : group.Quantity < Amount()) {
+      group.Quantity += item.Quantity;
+      ++group.LineCount;
+      group.Amount += item.Amount;
+      return;
+    }
+  }
+  groups.push_back({item.Quantity, 1, std::string(currencyName), item.Amount});
+}
+
+std::string CurrencySumsLine(const TCurrencySums& group) {
+  return Format("POZ.: %-10.10s %5.5s: %-10.10s KWOTA: %-10.10s %3.3s",
+                {Format("%d", {group.LineCount}), kQuantityWord.view(),
+                 FormatAmount(group.Quantity, 3), FormatAmount(group.Amount, 2),
+                 group.CurrencyName});
+}
+
+std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context,
+                                                std::string_view name, DateTime from,
+                                                DateTime to) {
+  return ListItems(context, name, SearchRange::Period(from, to), NameTest(name));
+}
+std::vector<std::string> ListNamedItemsInReportRange(const SearchContext& context,
+                                                     std::string_view name, int32_t from,
+                                                     int32_t to) {
+  return ListItems(context, name, SearchRange::Numbers(from, to), NameTest(name));
+}
+std::vector<std::string> ListNamePartItemsInPeriod(const SearchContext& context,
+                                                   std::string_view name, DateTime from,
+                                                   DateTime to) {
+  return ListItems(context, name, SearchRange::Period(from, to), NamePartTest(name));
+}
+std::vector<std::string> ListNamePartItemsInReportRange(const SearchContext& context,
+                                                        std::string_view name, int32_t from,
+                                                        int32_t to) {
+  return ListItems(context, name, SearchRange::Numbers(from, to), NamePartTest(name));
+}
+
+}  // namespace ej

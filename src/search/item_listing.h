@@ -1,0 +1,48 @@
+// The item listing of the item search: every sale line of the selected card whose name matches,
+// one 94-column line each in walk order, under a four-line header, followed by the quantity and
+// amount totals per currency and sign of quantity.
+//
+// Only fiscal receipts that were not cancelled are listed. The range is checked first
+// (JournalError); no selected card gives no lines at all.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/date_time.h"
+#include "journal/report.h"
+#include "search/search_context.h"
+
+namespace ej {
+
+// Exact name (letter case significant).
+std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context,
+                                                std::string_view name, DateTime from,
+                                                DateTime to);
+std::vector<std::string> ListNamedItemsInReportRange(const SearchContext& context,
+                                                     std::string_view name, int32_t from,
+                                                     int32_t to);
+
+// Part of the name; an empty text matches nothing.
+std::vector<std::string> ListNamePartItemsInPeriod(const SearchContext& context,
+                                                   std::string_view name, DateTime from,
+                                                   DateTime to);
+std::vector<std::string> ListNamePartItemsInReportRange(const SearchContext& context,
+                                                        std::string_view name, int32_t from,
+                                                        int32_t to);
+
+// One listed sale line: report number, receipt number, document date, name, quantity, amount,
+// currency and VAT rate text, 94 columns when every value fits.
+std::string ItemListingLine(const TReport& report, const TReceipt& receipt, const TItem& item);
+
+// Adds a sale line to the first group of its currency with the same sign of quantity (a
+// quantity of 0 or less goes with the negative ones), or opens a new group.
+void AddToCurrencySums(std::vector<TCurrencySums>& groups, const TItem& item,
+                       std::string_view currencyName);
+
+// "POZ.: 3          ILOŚĆ: 2.500      KWOTA: 12.50      PLN"
+std::string CurrencySumsLine(const TCurrencySums& group);
+
+}  // namespace ej

@@ -1,0 +1,100 @@
+#include "search/receipt_scans.h"
+
+#include <algorithm>
+
+#include "search/item_tests.h"
+
+namespace ej {
+namespace {
+
+template <typename ItemTest>
+auto HasItem(ItemTest test) {
+  return [test](const TReceipt& receipt) {
+    return IsSale(receipt) && std::any_of(receipt.Items.begin(), receipt.Items.end(), test);
+  };
+}
+
+bool IsNonFiscal(const TReceipt& receipt) { return receipt.NonFiscal; }
+bool IsCancelled(const TReceipt& receipt) { return receipt.Cancelled; }
+
+template <typename Admit>
+void FindReceipts(const SearchContext& context, const SearchRange& range, Admit admit,
+                  FoundList& list) {
+  CheckRange(range, context.Messages);
+  list.Clear();
+  const CardScope scope = SelectedScope(context.Selector);
+  if (scope.Card == nullptr) return;
+  ForEachReport(*scope.Card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
+    if (range.ByNumbers && !range.AdmitsNumber(report.Number)) return;
+    for (size_t k = 0; k < report.Receipts.size(); ++k) {
+      const TReceipt& receipt = report.Receipts[k];
+      if (!range.ByNumbers && !range.AdmitsDate(receipt.Date)) continue;
+      if (!admit(receipt)) continue;
+      list.Offer(TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
+                              static_cast<int32_t>(m), static_cast<int32_t>(d),
+                              static_cast<int32_t>(r), static_cast<int32_t>(k),
+                              receipt.ReceiptId));
+    }
+  });
+}
+
+}  // namespace
+
+void FindVATReceiptsInPeriod(const SearchContext& context, char letter, FoundList& list,
+                             DateTime from, DateTime to) {
+  FindReceipts(context, SearchRange::Period(from, to), HasItem(VatTest(letter)), list);
+}
+void FindVATReceiptsInReportRange(const SearchContext& context, char letter, int32_t from,
+                                  int32_t to, FoundList& list) {
+  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(VatTest(letter)), list);
+}
+
+void FindNamedReceiptsInPeriod(const SearchContext& context, std::string_view name,
+                               FoundList& list, DateTime from, DateTime to) {
+  FindReceipts(context, SearchRange::Period(from, to), HasItem(NameTest(name)), list);
+}
+void FindNamedReceiptsInReportRange(const SearchContext& context, std::string_view name,
+                                    int32_t from, int32_t to, FoundList& list) {
+  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NameTest(name)), list);
+}
+
+void FindNamePartReceiptsInPeriod(const SearchContext& context, std::string_view name,
+                                  FoundList& list, DateTime from, DateTime to) {
+  FindReceipts(context, SearchRange::Period(from, to), HasItem(NamePartTest(name)), list);
+}
+void FindNamePartReceiptsInReportRange(const SearchContext& context, std::string_view name,
+                                       int32_t from, int32_t to, FoundList& list) {
+  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NamePartTest(name)), list);
+}
+
+void FindNamedVATReceiptsInPeriod(const SearchContext& context, char letter,
+                                  std::string_view name, DateTime from, DateTime to,
+                                  FoundList& list) {
+  FindReceipts(context, SearchRange::Period(from, to), HasItem(NamedVatTest(letter, name)), list);
+}
+void FindNamedVATReceiptsInReportRange(const SearchContext& context, char letter,
+                                       std::string_view name, int32_t from, int32_t to,
+                                       FoundList& list) {
+  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NamedVatTest(letter, name)),
+               list);
+}
+
+void FindNonFiscalInPeriod(const SearchContext& context, FoundList& list, DateTime from,
+                           DateTime to) {
+  FindReceipts(context, SearchRange::Period(from, to), IsNonFiscal, list);
+}
+void FindNonFiscalInReportRange(const SearchContext& context, int32_t from, int32_t to,
+                                FoundList& list) {
+  FindReceipts(context, SearchRange::Numbers(from, to), IsNonFiscal, list);
+}
+
+void FindCancelledInPeriod(const SearchContext& context, FoundList& list, DateTime from,
+                           DateTime to) {
+  FindReceipts(context, SearchRange::Period(from, to), IsCancelled, list);
+}
+void FindCancelledInReportRange(const SearchContext& context, int32_t from, int32_t to,
+                                FoundList& list) {
+  FindReceipts(context, SearchRange::Numbers(from, to), IsCancelled, list);
+}
+
+}  // namespace ej

@@ -1,0 +1,39 @@
+#include "search/report_list.h"
+
+#include "common/format.h"
+
+namespace ej {
+namespace {
+
+void FindReports(const SearchContext& context, const SearchRange& range, FoundList& list) {
+  CheckRange(range, context.Messages);
+  list.Clear();
+  const CardScope scope = SelectedScope(context.Selector);
+  if (scope.Card == nullptr) return;
+  ForEachReport(*scope.Card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
+    const bool admitted =
+        range.ByNumbers ? range.AdmitsNumber(report.Number) : range.AdmitsDate(report.Date);
+    if (!admitted) return;
+    list.Offer(TReportView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
+                           static_cast<int32_t>(m), static_cast<int32_t>(d),
+                           static_cast<int32_t>(r), ReportEntryText(report)));
+  });
+}
+
+}  // namespace
+
+std::string ReportEntryText(const TReport& report) {
+  return Format("%.4d/%s", {report.Number, FormatDateTime("dd.MM.yyyy", report.Date)});
+}
+
+void FindReportsInPeriod(const SearchContext& context, FoundList& list, DateTime from,
+                         DateTime to) {
+  FindReports(context, SearchRange::Period(from, to), list);
+}
+
+void FindReportsInReportRange(const SearchContext& context, int32_t from, int32_t to,
+                              FoundList& list) {
+  FindReports(context, SearchRange::Numbers(from, to), list);
+}
+
+}  // namespace ej

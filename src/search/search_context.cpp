@@ -1,0 +1,26 @@
+#include "search/search_context.h"
+
+#include "common/journal_error.h"
+
+namespace ej {
+
+void CheckRange(const SearchRange& range, const RangeMessages& messages) {
+  if (range.ByNumbers && range.ToNumber < range.FromNumber) {
+    throw JournalError(messages.IncorrectNumRptMsg);
+  }
+  if (!range.ByNumbers && range.ToDate < range.FromDate) {
+    throw JournalError(messages.IncorrectPeriodMsg);
+  }
+}
+
+CardScope SelectedScope(const CardSelector& selector) {
+  CardScope scope;
+  scope.Card = selector.SelectedCard();
+  if (scope.Card != nullptr) {
+    scope.EcrIndex = selector.SelectedEcrIndex();
+    scope.CardIndex = selector.SelectedCardPosition();
+  }
+  return scope;
+}
+
+}  // namespace ej
