@@ -6,7 +6,7 @@ namespace ej {
 namespace {
 
 // Days from 1970-01-01 to the civil date (proleptic Gregorian), after H. Hinnant.
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -34,7 +34,8 @@ Civil CivilFromDays(int64_t z) {
   return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const int64_t kEpochOffset = DaysFromCivil(1899, 12, 30);
+// Constant-initialised, so that dates built during other files' static initialisation are right.
+constexpr int64_t kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 Civil CivilOf(DateTime value) { return CivilFromDays(value.Days() + kEpochOffset); }
 

@@ -92,16 +92,17 @@ struct TCurrencySums {
   ej::Amount Amount;
 };
 
-// A stretch of a periodic report over which the currency did not change.
+// A stretch of a periodic report over which the currency did not change. Report numbers are held
+// in 32 bits, as day-file names are: in 16 bits a larger number would wrap round to another one.
 struct TCurrencyChangeNew {
-  TCurrencyChangeNew(uint16_t fromNumber, uint16_t toNumber, DateTime fromDate, DateTime toDate,
+  TCurrencyChangeNew(int32_t fromNumber, int32_t toNumber, DateTime fromDate, DateTime toDate,
                      std::string currencyName)
       : FromDate(fromDate), ToDate(toDate), ToNumber(toNumber), FromNumber(fromNumber),
         CurrencyName(std::move(currencyName)) {}
   DateTime FromDate;
   DateTime ToDate;
-  uint16_t ToNumber;
-  uint16_t FromNumber;
+  int32_t ToNumber;
+  int32_t FromNumber;
   std::string CurrencyName;
 };
 

@@ -3,22 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "common/date_time.h"
+#include "common/range_messages.h"
 #include "journal/card.h"
 #include "journal/card_selector.h"
 
 namespace ej {
-
-inline constexpr const char* kDefaultIncorrectPeriodMsg = "Incorrect period!";
-inline constexpr const char* kDefaultIncorrectNumRptMsg = "Incorrect numbers of reports!";
-
-// The error texts of an inverted range; the window loads translated ones.
-struct RangeMessages {
-  std::string IncorrectPeriodMsg = kDefaultIncorrectPeriodMsg;
-  std::string IncorrectNumRptMsg = kDefaultIncorrectNumRptMsg;
-};
 
 struct SearchContext {
   const CardSelector& Selector;

@@ -1,0 +1,157 @@
+#include "reports/report_selection.h"
+
+#include "common/format.h"
+#include "common/journal_error.h"
+#include "common/text.h"
+#include "reports/periodic_report.h"
+
+namespace ej {
+namespace {
+
+// The lowest and highest number among the reports dated within the period; 65535 and 0 when
+// there is none, which the periodic report answers with "no reports".
+struct NumberSpan {
+  int32_t Lowest = 65535;
+  int32_t Highest = 0;
+};
+
+NumberSpan NumbersDatedIn(const TSDCard& card, DateTime from, DateTime to) {
+  NumberSpan span;
+  ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+    if (report.Date < from || to < report.Date) return;
+    if (report.Number > span.Highest) span.Highest = report.Number;
+    if (report.Number < span.Lowest) span.Lowest = report.Number;
+  });
+  return span;
+}
+
+void ReportByPeriod(const ReportContext& context, std::vector<std::string>& lines, DateTime from,
+                    DateTime to, TPeriodicMode mode) {
+  const NumberSpan span = NumbersDatedIn(context.Card, from, to);
+  BuildPeriodicReport(context, span.Lowest, span.Highest, from, to, mode, lines);
+}
+
+void ReportByNumbers(const ReportContext& context, int32_t from, int32_t to,
+                     std::vector<std::string>& lines, TPeriodicMode mode) {
+  if (to < from) throw JournalError(context.Messages.IncorrectNumRptMsg);
+  DateTime fromDate;
+  DateTime toDate;
+  ForEachReport(context.Card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+    if (report.Number == from) fromDate = report.Date;
+    if (report.Number == to) toDate = report.Date;
+  });
+  BuildPeriodicReport(context, from, to, fromDate, toDate, mode, lines);
+}
+
+bool IsDigits(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+void RunDriver(const ReportContext& context, const ReportSearchInputs& in,
+               std::vector<std::string>& lines) {
+  switch (in.Selection) {
+    case ReportSelection::kByMonth:
+      in.Full ? ReportByMonth(context, in.MonthText, lines)
+              : ShortReportByMonth(context, in.MonthText, lines);
+      break;
+    case ReportSelection::kByPeriod:
+      in.Full ? FullReportByPeriod(context, lines, in.FromDate, in.ToDate)
+              : ShortReportByPeriod(context, lines, in.FromDate, in.ToDate);
+      break;
+    case ReportSelection::kByNumber:
+      in.Full ? FullReportByNumbers(context, in.FromNumber, in.ToNumber, lines)
+              : ShortReportByNumbers(context, in.FromNumber, in.ToNumber, lines);
+      break;
+  }
+}
+
+}  // namespace
+
+DateTime FirstDayOfNextMonth(DateTime date) {
+  const int year = date.Year();
+  const int month = date.Month();
+  return month == 12 ? DateTime::FromDate(year + 1, 1, 1) : DateTime::FromDate(year, month + 1, 1);
+}
+
+DateTime LastDayOfMonth(DateTime date) {
+  return DateTime::FromDays(FirstDayOfNextMonth(date).Days() - 1);
+}
+
+std::optional<ReportChoices> FillReportChoices(const CardSelector& selector) {
+  if (selector.SelectedEcr() == nullptr) return std::nullopt;
+  ReportChoices choices;
+  const TSDCard* card = selector.SelectedCard();
+  if (card == nullptr) return choices;
+  for (const TYear& year : card->Years) {
+    for (const TMonth& month : year.Months) {
+      choices.Months.push_back(Format("%s/%s", {year.Name, month.Name}));
+    }
+  }
+  ForEachReport(*card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+    choices.Numbers.push_back(Format("%d", {report.Number}));
+  });
+  return choices;
+}
+
+DateTime MonthFirstDay(std::string_view monthText) {
+  const bool shaped = monthText.size() == 7 && monthText[4] == '/' &&
+                      IsDigits(monthText.substr(0, 4)) && IsDigits(monthText.substr(5));
+  const int year = shaped ? std::stoi(std::string(monthText.substr(0, 4))) : 0;
+  const int month = shaped ? std::stoi(std::string(monthText.substr(5))) : 0;
+  if (!IsValidDate(year, month, 1)) {
+    throw JournalError("'" + std::string(monthText) + "' is not a valid date");
+  }
+  return DateTime::FromDate(year, month, 1);
+}
+
+void ReportByMonth(const ReportContext& context, std::string_view monthText,
+                   std::vector<std::string>& lines) {
+  if (Trim(monthText).empty()) return;
+  const DateTime firstDay = MonthFirstDay(monthText);
+  const DateTime lastDay = LastDayOfMonth(firstDay);
+  const NumberSpan span = NumbersDatedIn(context.Card, firstDay, lastDay);
+  BuildPeriodicReport(context, span.Lowest, span.Highest, firstDay, lastDay,
+                      TPeriodicMode::pmFullMonth, lines);
+}
+
+void FullReportByPeriod(const ReportContext& context, std::vector<std::string>& lines,
+                        DateTime fromDate, DateTime toDate) {
+  ReportByPeriod(context, lines, fromDate, toDate, TPeriodicMode::pmFullPeriod);
+}
+
+void ShortReportByPeriod(const ReportContext& context, std::vector<std::string>& lines,
+                         DateTime fromDate, DateTime toDate) {
+  if (toDate < fromDate) throw JournalError(context.Messages.IncorrectPeriodMsg);
+  ReportByPeriod(context, lines, fromDate, toDate, TPeriodicMode::pmShortPeriod);
+}
+
+void FullReportByNumbers(const ReportContext& context, int32_t fromNumber, int32_t toNumber,
+                         std::vector<std::string>& lines) {
+  ReportByNumbers(context, fromNumber, toNumber, lines, TPeriodicMode::pmFullNumbers);
+}
+
+void ShortReportByNumbers(const ReportContext& context, int32_t fromNumber, int32_t toNumber,
+                          std::vector<std::string>& lines) {
+  ReportByNumbers(context, fromNumber, toNumber, lines, TPeriodicMode::pmShortNumbers);
+}
+
+void ShortReportByMonth(const ReportContext&, std::string_view, std::vector<std::string>&) {}
+
+std::optional<std::vector<std::string>> RunReportSearch(const CardSelector& selector,
+                                                        const ReportSearchInputs& inputs,
+                                                        const ReportEnvironment& environment) {
+  const TECR* ecr = selector.SelectedEcr();
+  if (ecr == nullptr) return std::nullopt;
+  std::vector<std::string> lines;
+  const TSDCard* card = selector.SelectedCard();
+  if (card == nullptr) return lines;
+  const ReportContext context{*card, ecr->EcrId, environment.Messages, environment.Now,
+                              environment.Notices};
+  RunDriver(context, inputs, lines);
+  return lines;
+}
+
+}  // namespace ej

@@ -1,0 +1,193 @@
+#include "reports/report_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "common/cp1250.h"
+#include "common/journal_error.h"
+#include "common/text.h"
+#include "testing/journal_text.h"
+#include "testing/temp_folder.h"
+
+namespace ej {
+namespace {
+
+using testing::Pad;
+
+struct RecordedNotices : Notifier {
+  std::vector<std::string> texts;
+  void Inform(std::string_view text) override { texts.emplace_back(text); }
+};
+
+std::string Day(const std::string& date) {
+  return testing::DayText(testing::DailyReport(
+      date, 1, {"PTU A 23.00%", testing::Dashes(), "SPRZED.OPOD.PTU A 10.00",
+                testing::Dashes(), Pad("WALUTA", "PLN"), "x"}));
+}
+
+// Reports 12 to 15 of ABC 12345678, card 001; report 15 carries an earlier date than 14.
+struct SelectionCard {
+  SelectionCard() {
+    folder.Write("ABC12345678.001/2012/02/28/0012.day", Day("28-02-2012"));
+    folder.Write("ABC12345678.001/2012/02/29/0013.day", Day("29-02-2012"));
+    folder.Write("ABC12345678.001/2012/03/01/0014.day", Day("01-03-2012"));
+    folder.Write("ABC12345678.001/2012/03/02/0015.day", Day("27-02-2012"));
+    selector.ReportFolder = folder.Path();
+    selector.Load();
+  }
+
+  std::optional<std::vector<std::string>> Run(const ReportSearchInputs& inputs) {
+    return RunReportSearch(selector, inputs, {{}, [] { return DateTime(); }, notices});
+  }
+
+  testing::TempFolder folder;
+  CardSelector selector;
+  RecordedNotices notices;
+};
+
+// The title of a month report, the number and date lines, and the summary's sales line of letter A
+// (the daily reports' own sales lines are shorter).
+std::vector<std::string> Skeleton(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    const std::string t(Trim(line));
+    if (t.starts_with("NR RAPORTU") || t.starts_with("OD DATY") || t.starts_with("DO DATY") ||
+        (t.starts_with("SPRZED.OPOD.PTU A") && t.size() == 42) || t.starts_with("RAPORT MIES")) {
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+
+DateTime D(int day, int month, int year = 2012) { return DateTime::FromDate(year, month, day); }
+
+ReportSearchInputs Inputs(ReportSelection selection, bool full) {
+  ReportSearchInputs in;
+  in.Selection = selection;
+  in.Full = full;
+  return in;
+}
+
+TEST(ReportSelectionTest, MonthEnds) {
+  const struct {
+    DateTime date, next, last;
+  } cases[] = {
+      {D(10, 2), D(1, 3), D(29, 2)},
+      {D(5, 12, 2013), D(1, 1, 2014), D(31, 12, 2013)},
+      {D(31, 5, 2014), D(1, 6, 2014), D(31, 5, 2014)},
+      {D(1, 2, 2013), D(1, 3, 2013), D(28, 2, 2013)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstDayOfNextMonth(c.date), c.next) << FormatDateTime("dd.MM.yyyy", c.date);
+    EXPECT_EQ(LastDayOfMonth(c.date), c.last) << FormatDateTime("dd.MM.yyyy", c.date);
+  }
+}
+
+TEST(ReportSelectionTest, MonthTextsThatAreNotYearSlashMonthAreNoDate) {
+  EXPECT_EQ(MonthFirstDay("2012/02"), D(1, 2));
+  for (const char* text : {"2012-02", "12/02", "2012/2", "2012/13", "2012/00", "20x2/02",
+                           "2012/02 ", "0000/01"}) {
+    try {
+      MonthFirstDay(text);
+      ADD_FAILURE() << text;
+    } catch (const JournalError& error) {
+      EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid date");
+    }
+  }
+}
+
+TEST(ReportSelectionTest, ChoicesListTheCardsMonthsAndNumbers) {
+  SelectionCard card;
+  const auto choices = FillReportChoices(card.selector);
+  ASSERT_TRUE(choices.has_value());
+  EXPECT_EQ(choices->Months, (std::vector<std::string>{"2012/02", "2012/03"}));
+  EXPECT_EQ(choices->Numbers, (std::vector<std::string>{"12", "13", "14", "15"}));
+  EXPECT_FALSE(FillReportChoices(CardSelector()).has_value());
+}
+
+TEST(ReportSelectionTest, EachSelectionBecomesARangeOfNumbers) {
+  SelectionCard card;
+  auto month = Inputs(ReportSelection::kByMonth, true);
+  month.MonthText = "2012/02";
+  auto period = Inputs(ReportSelection::kByPeriod, true);
+  period.FromDate = D(1, 3);
+  period.ToDate = D(1, 3);
+  auto shortPeriod = period;
+  shortPeriod.Full = false;
+  auto numbers = Inputs(ReportSelection::kByNumber, true);
+  numbers.FromNumber = 13;
+  numbers.ToNumber = 14;
+  auto shortMonth = month;
+  shortMonth.Full = false;
+  const struct {
+    const char* what;
+    ReportSearchInputs inputs;
+    std::vector<std::string> skeleton;
+  } cases[] = {
+      {"month: 12 to 15 are dated in February, 14 in between is summed too", month,
+       {"RAPORT MIESIĘCZNY Z KOPII ELEKTRONICZNEJ", "NR RAPORTU OD: 0012 DO: 0015",
+        "NR RAPORTU OD: 0012 DO: 0015", "OD DATY: 01-02-2012", "DO DATY: 29-02-2012",
+        "SPRZED.OPOD.PTU A                    40.00"}},
+      {"period of one day", period,
+       {"OD DATY: 01-03-2012", "DO DATY: 01-03-2012", "NR RAPORTU OD: 0014 DO: 0014",
+        "NR RAPORTU OD: 0014 DO: 0014", "OD DATY: 01-03-2012", "DO DATY: 01-03-2012",
+        "SPRZED.OPOD.PTU A                    10.00"}},
+      {"short period", shortPeriod,
+       {"OD DATY: 01-03-2012", "DO DATY: 01-03-2012", "NR RAPORTU OD: 0014 DO: 0014",
+        "SPRZED.OPOD.PTU A                    10.00"}},
+      {"numbers take the dates of their reports", numbers,
+       {"NR RAPORTU OD: 0013 DO: 0014", "OD DATY: 29-02-2012", "DO DATY: 01-03-2012",
+        "NR RAPORTU OD: 0013 DO: 0014", "OD DATY: 29-02-2012", "DO DATY: 01-03-2012",
+        "SPRZED.OPOD.PTU A                    20.00"}},
+      {"the short month form writes nothing", shortMonth, {}},
+  };
+  for (const auto& c : cases) {
+    const auto lines = card.Run(c.inputs);
+    ASSERT_TRUE(lines.has_value()) << c.what;
+    std::vector<std::string> skeleton;
+    for (const std::string& line : Skeleton(*lines)) skeleton.push_back(Cp1250ToUtf8(line));
+    EXPECT_EQ(skeleton, c.skeleton) << c.what;
+  }
+  EXPECT_TRUE(card.notices.texts.empty());
+}
+
+TEST(ReportSelectionTest, InvertedAndEmptySelections) {
+  SelectionCard card;
+  auto expectError = [&](const ReportSearchInputs& in, const char* message) {
+    try {
+      card.Run(in);
+      ADD_FAILURE() << message;
+    } catch (const JournalError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  };
+  for (bool full : {true, false}) {
+    auto numbers = Inputs(ReportSelection::kByNumber, full);
+    numbers.FromNumber = 14;
+    numbers.ToNumber = 13;
+    expectError(numbers, "Incorrect numbers of reports!");
+  }
+  auto numbers = Inputs(ReportSelection::kByNumber, true);
+  numbers.FromNumber = 13;
+  numbers.ToNumber = 15;
+  expectError(numbers, "Incorrect period!");  // report 15 is dated before report 13
+
+  auto period = Inputs(ReportSelection::kByPeriod, false);
+  period.FromDate = D(2, 3);
+  period.ToDate = D(1, 3);
+  expectError(period, "Incorrect period!");
+  period.Full = true;
+  EXPECT_EQ(card.Run(period), std::vector<std::string>());
+  auto month = Inputs(ReportSelection::kByMonth, true);
+  month.MonthText = "2012/04";
+  EXPECT_EQ(card.Run(month), std::vector<std::string>());
+  EXPECT_EQ(card.notices.texts.size(), 2u) << "BRAK RAPORTÓW for both";
+  month.MonthText = "   ";
+  EXPECT_EQ(card.Run(month), std::vector<std::string>());
+  EXPECT_EQ(card.notices.texts.size(), 2u) << "a blank month text writes nothing, silently";
+
+  RecordedNotices notices;
+  EXPECT_FALSE(RunReportSearch(CardSelector(), month, {{}, {}, notices}).has_value());
+}
+
+}  // namespace
+}  // namespace ej
