@@ -1,5 +1,6 @@
 // The one error type for the journal's failures: the message text exactly as the user sees it,
-// and separately the day file and line where it happened (empty and 0 when not known).
+// and separately the day file and line where it happened (empty and 0 when not known). Both texts
+// are Windows-1250, like every text of the journal: messages may quote journal bytes.
 #pragma once
 
 #include <stdexcept>

@@ -9,6 +9,7 @@
 #include "common/integer.h"
 #include "common/journal_error.h"
 #include "journal/folder_listing.h"
+#include "journal/path_text.h"
 
 namespace ej {
 namespace {
@@ -37,7 +38,7 @@ template <typename Node>
 void AppendFolders(const std::filesystem::path& parent, std::vector<Node>& nodes) {
   for (const std::filesystem::path& folder : ListSubfolders(parent)) {
     Node node;
-    node.Name = folder.filename().string();
+    node.Name = PathText(folder.filename());
     node.Path = folder;
     nodes.push_back(std::move(node));
   }
@@ -91,7 +92,7 @@ void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& resu
 }  // namespace
 
 int32_t DayFileNumber(const std::filesystem::path& file) {
-  return StrToInt(file.stem().string());
+  return StrToInt(PathText(file.stem()));
 }
 
 int CompareDayFiles(const std::filesystem::path& left, const std::filesystem::path& right) {

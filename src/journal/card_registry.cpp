@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "journal/file_bytes.h"
 #include "journal/folder_listing.h"
+#include "journal/path_text.h"
 
 namespace ej {
 namespace {
@@ -68,7 +69,7 @@ std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem:
 void ScanReportFolder(const std::filesystem::path& folder,
                       std::vector<std::unique_ptr<TECR>>& registry) {
   for (const std::filesystem::path& cardFolder : ListSubfolders(folder)) {
-    const std::string name = cardFolder.filename().string();
+    const std::string name = PathText(cardFolder.filename());
     const size_t dot = name.rfind('.');
     const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
     const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);

@@ -17,13 +17,17 @@ void CardSelector::ClearRegistry() {
 }
 
 void CardSelector::Load() {
-  RaiseClearResults();
-  if (!registry_.empty()) ClearRegistry();
-  ScanReportFolder(ReportFolder, registry_);
+  Rescan();
   if (!registry_.empty()) SelectEcr(0);
 }
 
-void CardSelector::SelectEcr(int index) {
+void CardSelector::Rescan() {
+  RaiseClearResults();
+  if (!registry_.empty()) ClearRegistry();
+  ScanReportFolder(ReportFolder, registry_);
+}
+
+void CardSelector::SelectEcr(int index, int cardIndex) {
   if (index < 0 || index >= static_cast<int>(registry_.size())) return;
   selectedEcr_ = index;
   RaiseClearResults();
@@ -32,7 +36,7 @@ void CardSelector::SelectEcr(int index) {
   for (const auto& card : registry_[static_cast<size_t>(index)]->Cards) {
     cardList_.push_back(card->CardNumber);
   }
-  if (!cardList_.empty()) SelectCard(static_cast<int>(cardList_.size()) - 1);
+  if (!cardList_.empty()) SelectCard(cardIndex < 0 ? static_cast<int>(cardList_.size()) - 1 : cardIndex);
 }
 
 void CardSelector::SelectCard(int index) {

@@ -40,8 +40,11 @@ class CardSelector {
   // Discards the registry, rescans ReportFolder, selects the first register and its last card
   // and indexes that card. Throws JournalError on an unreadable history or a day-file error.
   void Load();
-  // Selects register `index` and its last card (indexing it).
-  void SelectEcr(int index);
+  // The first steps of Load: discards the registry and rescans ReportFolder, selecting nothing.
+  void Rescan();
+  // Selects register `index` and entry `cardIndex` of its card list (the last card when -1),
+  // indexing that card.
+  void SelectEcr(int index, int cardIndex = -1);
   // Selects card `index` of the card list and indexes it again from the disk.
   void SelectCard(int index);
   // Raises OnShowHistory with the selected card's history.

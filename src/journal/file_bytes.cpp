@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/journal_error.h"
+#include "journal/path_text.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -27,8 +28,8 @@ class BufferBytes : public FileBytes {
 };
 
 [[noreturn]] void FailToOpen(const std::filesystem::path& path, int error) {
-  throw JournalError("Cannot open file \"" + path.string() + "\". " + std::strerror(error),
-                     path.string());
+  throw JournalError("Cannot open file \"" + PathText(path) + "\". " + std::strerror(error),
+                     PathText(path));
 }
 
 std::unique_ptr<FileBytes> ReadIntoBuffer(const std::filesystem::path& path) {

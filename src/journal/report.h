@@ -52,7 +52,7 @@ class TReport {
  public:
   int32_t Number = 0;                 // from the day file's name
   std::vector<TReceipt> Receipts;     // fiscal receipts and non-fiscal documents, in file order
-  std::string FileName;               // full path of the day file
+  std::string FileName;               // full path of the day file (Windows-1250)
   DateTime Date;                      // 0 when the report has no date line
   ReportLines Lines;
   std::array<Amount, 7> Sales{};      // per VAT letter A to G: taxed and exempt sales

@@ -6,6 +6,7 @@
 #include "journal/markers.h"
 #include "journal/receipt_parser.h"
 #include "journal/report.h"
+#include "journal/path_text.h"
 
 namespace ej {
 namespace {
@@ -201,7 +202,7 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
 }
 
 TReport LoadReport(int32_t number, const std::filesystem::path& path, FileReadMode mode) {
-  std::string fileName = path.string();
+  std::string fileName = PathText(path);
   try {
     return ParseReport(number, fileName, ReadFileBytes(path, mode));
   } catch (JournalError& error) {

@@ -19,10 +19,13 @@ struct RecordedNotices : Notifier {
 // Reports 1 to 6 dated 01.03 to 06.03.2014; 3 and 5 carry a currency change.
 TSDCard Card() {
   std::vector<TReport> reports;
+  const char* const dates[] = {"01-03-2014", "02-03-2014", "03-03-2014",
+                               "04-03-2014", "05-03-2014", "06-03-2014"};
   for (int n = 1; n <= 6; ++n) {
-    std::vector<std::string> body = {"PTU A 23.00%", Pad("WALUTA", n < 3 ? "PLN" : n < 5 ? "EUR" : "USD"), "x"};
+    std::vector<std::string> body = {"PTU A 23.00%",
+                                     Pad("WALUTA", n < 3 ? "PLN" : n < 5 ? "EUR" : "USD"), "x"};
     if (n == 3 || n == 5) body.push_back("ZMIANA WALUTY");
-    reports.push_back(testing::MakeReport(n, "0" + std::to_string(n) + "-03-2014", body));
+    reports.push_back(testing::MakeReport(n, dates[n - 1], body));
   }
   return testing::CardOf(std::move(reports));
 }

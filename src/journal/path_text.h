@@ -1,0 +1,19 @@
+// File and folder names as journal text. The model holds every text in Windows-1250, so names
+// shown in lists (card numbers, year and month folders) and paths quoted in error messages are
+// converted from the file system's Unicode names.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/cp1250.h"
+
+namespace ej {
+
+inline std::string PathText(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return Utf8ToCp1250(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
+}  // namespace ej
