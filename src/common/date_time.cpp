@@ -1,5 +1,7 @@
 #include "common/date_time.h"
 
+#include <ctime>
+
 #include "common/journal_error.h"
 
 namespace ej {
@@ -54,6 +56,18 @@ void AppendPadded(std::string& out, int value, int width) {
 }
 
 }  // namespace
+
+DateTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return DateTime::FromDateAndTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                   local.tm_hour, local.tm_min);
+}
 
 bool IsValidDate(int year, int month, int day) {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&

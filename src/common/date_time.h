@@ -36,6 +36,9 @@ class DateTime {
   int64_t seconds_ = 0;
 };
 
+// The current local date and time, to the minute.
+DateTime LocalNow();
+
 bool IsValidDate(int year, int month, int day);
 int DaysInMonth(int year, int month);
 

@@ -1,0 +1,119 @@
+// The real ejcli binary on a generated journal: the bytes it writes, its first error line and
+// its exit status, next to what Run gives in the test process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+#include "cli/commands.h"
+#include "generator/journal_generator.h"
+#include "testing/temp_folder.h"
+
+namespace ej::cli {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class CliEndToEndTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    journal = new testing::TempFolder();
+    generator::GenerateReportFolder(journal->Path() / "journal",
+                                    *generator::PresetOptions("tiny"));
+  }
+  static void TearDownTestSuite() { delete journal; }
+
+  // Runs the binary with the arguments (FOLDER stands for the generated journal).
+  static Outcome RunBinary(std::vector<std::string> args) {
+    std::string command = "\"" EJCLI_PATH "\"";
+    for (std::string& arg : args) {
+      if (arg == "FOLDER") arg = (journal->Path() / "journal").string();
+      command += " \"" + arg + "\"";
+    }
+    const std::filesystem::path out = journal->Path() / "out.txt";
+    const std::filesystem::path err = journal->Path() / "err.txt";
+    command += " > \"" + out.string() + "\" 2> \"" + err.string() + "\"";
+    const int raw = std::system(command.c_str());
+#ifdef _WIN32
+    const int status = raw;
+#else
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+    return {status, ReadFile(out), ReadFile(err)};
+  }
+
+  static Outcome RunInProcess(std::vector<std::string> args) {
+    for (std::string& arg : args) {
+      if (arg == "FOLDER") arg = (journal->Path() / "journal").string();
+    }
+    std::ostringstream out, err;
+    const int status = cli::Run(args, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  static testing::TempFolder* journal;
+};
+
+testing::TempFolder* CliEndToEndTest::journal = nullptr;
+
+TEST_F(CliEndToEndTest, TheBinaryWritesWhatRunGives) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"cards", "FOLDER"},
+      {"history", "FOLDER", "--encoding", "cp1250"},
+      {"range", "FOLDER"},
+      {"search", "FOLDER", "--by", "reports", "--numbers"},
+      {"search", "FOLDER", "--by", "reports", "--numbers", "--show", "2", "--encoding=cp1250"},
+      {"search", "FOLDER", "--by", "name", "--name", "chleb zwykły", "--listing", "--numbers"},
+      {"--now", "12.12.2026 09:05", "report", "FOLDER", "--by", "month"},
+      {"report", "FOLDER", "--by", "numbers", "--from", "1", "--to", "5", "--short", "--encoding",
+       "cp1250", "--now", "12.12.2026 09:05"},
+  };
+  for (const auto& args : commands) {
+    const Outcome binary = RunBinary(args);
+    const Outcome expected = RunInProcess(args);
+    EXPECT_EQ(binary.status, 0) << args[0] << " " << binary.err;
+    EXPECT_EQ(binary.out, expected.out) << args[0];
+    EXPECT_FALSE(binary.out.empty()) << args[0];
+    EXPECT_EQ(binary.err, expected.err) << args[0];
+  }
+}
+
+TEST_F(CliEndToEndTest, ExitStatusAndFirstErrorLine) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* firstLine;
+  } cases[] = {
+      {{"search", "FOLDER", "--by", "everything"}, 2,
+       "ejcli: invalid value 'everything' for --by: use vat, name, name-vat, cancelled, "
+       "non-fiscal or reports"},
+      {{"search", "FOLDER", "--numbers", "--from", "9", "--to", "3"}, 1,
+       "Incorrect numbers of reports!"},
+      {{"report", "FOLDER", "--by", "month", "--month", "1999/01"}, 0, "BRAK\u00A0RAPORTÓW"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunBinary(c.args);
+    EXPECT_EQ(outcome.status, c.status) << c.firstLine;
+    EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), c.firstLine);
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace ej::cli

@@ -1,0 +1,189 @@
+#include "cli/cli_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "common/journal_error.h"
+
+namespace ej::cli {
+namespace {
+
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+  std::vector<std::string> commands;  // empty: every command (a global option)
+};
+
+const std::vector<std::string> kCardCommands = {"history", "range", "search", "report"};
+
+const OptionSpec kOptions[] = {
+    {"encoding", true, {}},
+    {"now", true, {}},
+    {"help", false, {}},
+    {"version", false, {}},
+    {"ecr", true, kCardCommands},
+    {"card", true, kCardCommands},
+    {"by", true, {"search", "report"}},
+    {"vat", true, {"search"}},
+    {"name", true, {"search"}},
+    {"contains", false, {"search"}},
+    {"listing", false, {"search"}},
+    {"numbers", false, {"search"}},
+    {"show", true, {"search"}},
+    {"from", true, {"search", "report"}},
+    {"to", true, {"search", "report"}},
+    {"month", true, {"report"}},
+    {"short", false, {"report"}},
+};
+
+const std::vector<std::string> kCommands = {"cards", "history", "range", "search", "report"};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+Encoding ParseEncoding(const std::string& value) {
+  if (value == "utf8") return Encoding::kUtf8;
+  if (value == "cp1250") return Encoding::kCp1250;
+  throw UsageError("invalid value '" + value + "' for --encoding: use utf8 or cp1250");
+}
+
+bool IsTwoDigits(std::string_view text, int max) {
+  return text.size() == 2 && std::isdigit(static_cast<unsigned char>(text[0])) &&
+         std::isdigit(static_cast<unsigned char>(text[1])) && std::stoi(std::string(text)) <= max;
+}
+
+// "dd.MM.yyyy HH:mm"
+DateTime ParseNow(const std::string& value) {
+  const std::string_view text = value;
+  if (text.size() == 16 && text[10] == ' ' && text[13] == ':' &&
+      IsTwoDigits(text.substr(11, 2), 23) && IsTwoDigits(text.substr(14, 2), 59)) {
+    try {
+      const DateTime date = StrToDate(text.substr(0, 10));
+      return DateTime::FromDateAndTime(date.Year(), date.Month(), date.Day(),
+                                       std::stoi(value.substr(11, 2)),
+                                       std::stoi(value.substr(14, 2)));
+    } catch (const JournalError&) {
+    }
+  }
+  throw UsageError("invalid value '" + value + "' for --now: use \"dd.MM.yyyy HH:mm\"");
+}
+
+void CheckApplies(const CliOptions& options) {
+  for (const auto& [name, value] : options.Values) {
+    const OptionSpec* spec = FindOption(name);
+    if (spec->commands.empty()) continue;
+    if (std::find(spec->commands.begin(), spec->commands.end(), options.Command) ==
+        spec->commands.end()) {
+      throw UsageError("option --" + name + " does not apply to the " + options.Command +
+                       " command");
+    }
+  }
+}
+
+}  // namespace
+
+const char* const kUsage =
+    "Usage: ejcli [--encoding utf8|cp1250] [--now \"dd.MM.yyyy HH:mm\"] COMMAND REPORT_FOLDER "
+    "[options]\n"
+    "\n"
+    "Reads the electronic journal cards copied into REPORT_FOLDER.\n"
+    "\n"
+    "Commands:\n"
+    "  cards    FOLDER                      every register and card of the folder\n"
+    "  history  FOLDER [--ecr ID] [--card N]   the card's history and medium status\n"
+    "  range    FOLDER [--ecr ID] [--card N]   the card's report numbers and dates\n"
+    "  search   FOLDER [--ecr ID] [--card N] [--by vat|name|name-vat|cancelled|non-fiscal|reports]\n"
+    "           [--vat L] [--name TEXT] [--contains] [--listing] [--numbers]\n"
+    "           [--from X] [--to Y] [--show K]\n"
+    "                                       found receipts or reports, an item listing, or\n"
+    "                                       the text of found entry K\n"
+    "  report   FOLDER [--ecr ID] [--card N] [--by month|period|numbers] [--month YYYY/MM]\n"
+    "           [--from X] [--to Y] [--short]\n"
+    "                                       the periodic report\n"
+    "\n"
+    "Dates are dd.MM.yyyy; with --numbers (search) or --by numbers (report), --from and --to\n"
+    "are report numbers. The card is the first register's last card unless --ecr or --card\n"
+    "say otherwise.\n"
+    "\n"
+    "  --encoding utf8|cp1250   output as UTF-8 with LF (default) or as the journal's\n"
+    "                           Windows-1250 bytes with CR LF\n"
+    "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 done, 1 the operation failed, 2 usage error.\n";
+
+std::optional<std::string> CliOptions::Get(const std::string& name) const {
+  const auto found = Values.find(name);
+  if (found == Values.end()) return std::nullopt;
+  return found->second;
+}
+
+CliOptions ParseArguments(const std::vector<std::string>& args) {
+  CliOptions options;
+  std::vector<std::string> positional;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!arg.starts_with("-") || arg == "-") {
+      positional.push_back(arg);
+      continue;
+    }
+    if (!arg.starts_with("--")) throw UsageError("unknown option '" + arg + "'");
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const OptionSpec* spec = FindOption(name);
+    if (spec == nullptr) throw UsageError("unknown option '--" + name + "'");
+    std::string value;
+    if (!spec->takesValue) {
+      if (equals != std::string::npos) throw UsageError("option --" + name + " takes no value");
+    } else if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      throw UsageError("option --" + name + " needs a value");
+    }
+    options.Values[name] = value;
+  }
+  options.Help = options.Values.erase("help") != 0;
+  options.Version = options.Values.erase("version") != 0;
+  if (const auto encoding = options.Get("encoding")) options.Output = ParseEncoding(*encoding);
+  if (const auto now = options.Get("now")) options.Now = ParseNow(*now);
+  options.Values.erase("encoding");
+  options.Values.erase("now");
+  if (options.Help || options.Version) return options;
+
+  if (positional.empty()) throw UsageError("missing command");
+  options.Command = positional[0];
+  if (std::find(kCommands.begin(), kCommands.end(), options.Command) == kCommands.end()) {
+    throw UsageError("unknown command '" + options.Command + "'");
+  }
+  if (positional.size() < 2) throw UsageError("missing report folder");
+  if (positional.size() > 2) throw UsageError("unexpected argument '" + positional[2] + "'");
+  options.Folder = positional[1];
+  CheckApplies(options);
+  return options;
+}
+
+Encoding RequestedEncoding(const std::vector<std::string>& args) {
+  Encoding encoding = Encoding::kUtf8;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i].starts_with("--encoding=")) {
+      value = args[i].substr(11);
+    } else if (args[i] == "--encoding" && i + 1 < args.size()) {
+      value = args[i + 1];
+    } else {
+      continue;
+    }
+    if (value == "cp1250") encoding = Encoding::kCp1250;
+    if (value == "utf8") encoding = Encoding::kUtf8;
+  }
+  return encoding;
+}
+
+}  // namespace ej::cli

@@ -1,0 +1,48 @@
+// The command line of ejcli: the command, the report folder and the options, read with the usual
+// conventions ("--opt value" or "--opt=value", global options before or after the command).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/date_time.h"
+
+namespace ej::cli {
+
+// A command line that cannot be run as written; the message says what is wrong (UTF-8).
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Encoding { kUtf8, kCp1250 };
+
+struct CliOptions {
+  bool Help = false;
+  bool Version = false;
+  Encoding Output = Encoding::kUtf8;
+  std::optional<DateTime> Now;
+  std::string Command;
+  std::string Folder;
+  // Every other option given, by name without the dashes; a flag has an empty value.
+  std::map<std::string, std::string> Values;
+
+  bool Has(const std::string& name) const { return Values.count(name) != 0; }
+  std::optional<std::string> Get(const std::string& name) const;
+};
+
+// Throws UsageError for an unknown option or command, a missing value or argument, an option
+// that does not apply to the command, and a bad --encoding or --now value. The values of the
+// command's own options are checked when the command runs.
+CliOptions ParseArguments(const std::vector<std::string>& args);
+
+// The --encoding given so far, for reporting an error in it; UTF-8 when there is none or it is
+// not valid.
+Encoding RequestedEncoding(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace ej::cli

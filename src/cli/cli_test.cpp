@@ -1,0 +1,260 @@
+#include "cli/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/cp1250.h"
+#include "testing/search_card.h"
+
+namespace ej::cli {
+namespace {
+
+using testing::DayText;
+
+// Register ABC 12345678 with card 001 (a day file that cannot be parsed) and card 002 (the
+// search sample: reports 5, 6 and the open day 7); register XYZ 00000001 with card 010 (no
+// months, no reports).
+class CliTest : public ::testing::Test {
+ protected:
+  CliTest() {
+    folder.Write("ABC12345678.001/2014/01/02/0001.day",
+                 DayText(testing::FiscalReceipt({"CHLEB 1x3.00      3.00 X"}, testing::Total())));
+    folder.Write("ABC12345678.002/2014/02/28/0005.day", testing::Report5());
+    folder.Write("ABC12345678.002/2014/03/01/0006.day", testing::Report6());
+    folder.Write("ABC12345678.002/2014/03/02/0007.day", testing::Report7());
+    folder.Write("ABC12345678.002/Historia.dat",
+                 Utf8ToCp1250("HISTORIA NOŚNIKA\r\nDO RAPORTU: -\r\n"));
+    folder.MakeFolder("XYZ00000001.010/2014");
+  }
+
+  struct Result {
+    int status;
+    std::string out;
+    std::string err;
+    std::string FirstErrorLine() const { return err.substr(0, err.find('\n')); }
+  };
+
+  Result Run(std::vector<std::string> args) {
+    for (std::string& arg : args) {
+      if (arg == "FOLDER") arg = folder.Path().string();
+    }
+    std::ostringstream out, err;
+    const int status = cli::Run(args, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  testing::TempFolder folder;
+};
+
+TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{}, "ejcli: missing command"},
+      {{"list", "FOLDER"}, "ejcli: unknown command 'list'"},
+      {{"cards"}, "ejcli: missing report folder"},
+      {{"cards", "FOLDER", "more"}, "ejcli: unexpected argument 'more'"},
+      {{"search", "FOLDER", "--colour"}, "ejcli: unknown option '--colour'"},
+      {{"search", "FOLDER", "-x"}, "ejcli: unknown option '-x'"},
+      {{"search", "FOLDER", "--vat"}, "ejcli: option --vat needs a value"},
+      {{"search", "FOLDER", "--listing=yes"}, "ejcli: option --listing takes no value"},
+      {{"cards", "FOLDER", "--ecr", "ABC 12345678"},
+       "ejcli: option --ecr does not apply to the cards command"},
+      {{"report", "FOLDER", "--vat", "A"}, "ejcli: option --vat does not apply to the report command"},
+      {{"--encoding", "latin2", "cards", "FOLDER"},
+       "ejcli: invalid value 'latin2' for --encoding: use utf8 or cp1250"},
+      {{"--now", "12.12.2026", "cards", "FOLDER"},
+       "ejcli: invalid value '12.12.2026' for --now: use \"dd.MM.yyyy HH:mm\""},
+      {{"--now", "31.02.2026 10:00", "cards", "FOLDER"},
+       "ejcli: invalid value '31.02.2026 10:00' for --now: use \"dd.MM.yyyy HH:mm\""},
+      {{"search", "FOLDER", "--from", "2014-03-01"},
+       "ejcli: invalid date '2014-03-01' for --from: use dd.MM.yyyy"},
+      {{"search", "FOLDER", "--numbers", "--to", "12a"},
+       "ejcli: invalid report number '12a' for --to"},
+      {{"search", "FOLDER", "--vat", "H"}, "ejcli: invalid value 'H' for --vat: use a letter A to G"},
+      {{"search", "FOLDER", "--by", "price"},
+       "ejcli: invalid value 'price' for --by: use vat, name, name-vat, cancelled, non-fiscal or "
+       "reports"},
+      {{"search", "FOLDER", "--name", "ŻÓŁTY SER GOUDA W PLASTRACH 150 G X"},
+       "ejcli: --name is longer than 32 characters: 'ŻÓŁTY SER GOUDA W PLASTRACH 150 G X'"},
+      {{"search", "FOLDER", "--show", "0"}, "ejcli: invalid value '0' for --show: entries count from 1"},
+      {{"search", "FOLDER", "--by", "name", "--listing", "--show", "1"},
+       "ejcli: --show selects a found entry: an item listing has none"},
+      {{"search", "FOLDER", "--to", "02.03.2014", "--show", "9"},
+       "ejcli: --show 9 is past the last of 4 entries"},
+      {{"report", "FOLDER", "--by", "week"},
+       "ejcli: invalid value 'week' for --by: use month, period or numbers"},
+      {{"report", "FOLDER", "--by", "month", "--month", "2014/13"},
+       "ejcli: invalid month '2014/13' for --month: use YYYY/MM"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.FirstErrorLine(), c.message);
+    EXPECT_EQ(result.out, "") << c.message;
+  }
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+  const Result help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: ejcli [--encoding utf8|cp1250]"));
+  const Result version = Run({"cards", "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("ejcli ")) << version.out;
+}
+
+TEST_F(CliTest, CardsListsEveryCardWithoutIndexing) {
+  const Result cards = Run({"cards", "FOLDER"});
+  EXPECT_EQ(cards.status, 0) << cards.err;
+  EXPECT_EQ(cards.out, "ABC 12345678\t001\nABC 12345678\t002\nXYZ 00000001\t010\n")
+      << "card 001 would fail to index";
+  testing::TempFolder empty;
+  const Result none = Run({"cards", empty.Path().string()});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+}
+
+TEST_F(CliTest, HistoryInBothEncodings) {
+  const std::string utf8 =
+      "HISTORIA NOŚNIKA\nDO RAPORTU: -\n              NOŚNIK OTWARTY              \n " +
+      std::string(testing::Dashes()).substr(1) + "\n";
+  EXPECT_EQ(Run({"history", "FOLDER"}).out, utf8);
+  const Result cp1250 = Run({"history", "FOLDER", "--encoding=cp1250"});
+  std::string expected = "HISTORIA NO\x8CNIKA\r\nDO RAPORTU: -\r\n              NO\x8CNIK OTWARTY"
+                         "              \r\n " + std::string(40, '\x96') + " \r\n";
+  EXPECT_EQ(cp1250.out, expected);
+  EXPECT_EQ(Run({"history", "FOLDER", "--card", "001"}).out, "") << "no Historia.dat";
+}
+
+TEST_F(CliTest, RangeShowsTheReportsBoxOfTheChosenCard) {
+  EXPECT_EQ(Run({"range", "FOLDER"}).out,
+            "From number: 0005\nTo number: 0007\nTotal reports: 3\nFrom date: 28.02.2014\n"
+            "To date: \n");
+  EXPECT_EQ(Run({"range", "FOLDER", "--ecr", "xyz 00000001"}).out,
+            "From number: 0000\nTo number: 0000\nTotal reports: 0\nFrom date: \nTo date: \n");
+}
+
+TEST_F(CliTest, ChoosingAnUnknownRegisterOrCardFails) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"range", "FOLDER", "--ecr", "ABC 99999999"}, "No register ABC 99999999"},
+      {{"range", "FOLDER", "--card", "003"}, "No card 003 of register ABC 12345678"},
+      {{"range", "FOLDER", "--ecr", "XYZ 00000001", "--card", "001"},
+       "No card 001 of register XYZ 00000001"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(result.status, 1) << c.message;
+    EXPECT_EQ(result.FirstErrorLine(), c.message);
+    EXPECT_EQ(result.out, "");
+  }
+  testing::TempFolder empty;
+  const Result none = Run({"search", empty.Path().string()});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(none.err.starts_with("No register in the report folder ")) << none.err;
+}
+
+TEST_F(CliTest, AParseErrorNamesItsFileAndLine) {
+  const Result result = Run({"range", "FOLDER", "--card", "001"});
+  EXPECT_EQ(result.status, 1);
+  const std::string file =
+      (folder.Path() / "ABC12345678.001" / "2014" / "01" / "02" / "0001.day").string();
+  EXPECT_EQ(result.err, "Incorrect VAT rate!\nin " + file + ", line 5\n");
+  EXPECT_EQ(result.out, "");
+}
+
+TEST_F(CliTest, SearchDefaultsToTheVatCriterionAndTheCardsDates) {
+  // The open day's date is 0, so the default period ends before it starts.
+  const Result defaults = Run({"search", "FOLDER"});
+  EXPECT_EQ(defaults.status, 1);
+  EXPECT_EQ(defaults.err, "Incorrect period!\n");
+  EXPECT_EQ(Run({"search", "FOLDER", "--to", "02.03.2014"}).out,
+            "000001/001\n000002/001\n000004/001\n000006/001\n");
+  EXPECT_EQ(Run({"search", "FOLDER", "--numbers"}).out,
+            "000001/001\n000002/001\n000004/001\n000006/001\n")
+      << "numbers default to the first and last of the card's list";
+  EXPECT_EQ(Run({"search", "FOLDER", "--numbers", "--from", "6", "--vat", "c"}).out,
+            "000003/001\n");
+  EXPECT_EQ(Run({"search", "FOLDER", "--by", "name", "--name", "mleko", "--contains",
+                 "--from", "01.03.2014", "--to", "01.03.2014"})
+                .out,
+            "000004/001\n000001/001\n");
+  const Result none = Run({"search", "FOLDER", "--ecr", "XYZ 00000001", "--numbers"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "") << "a card without reports has no numbers to search";
+}
+
+TEST_F(CliTest, ShowPrintsTheSelectedEntrysText) {
+  const Result receipt = Run({"search", "FOLDER", "--by", "non-fiscal", "--numbers", "--show", "1"});
+  EXPECT_EQ(receipt.status, 0);
+  EXPECT_EQ(receipt.out,
+            "       NIP: 111-222-33-44\n01-03-2014                           #0078\n"
+            "       # N I E F I S K A L N Y #\nWPŁATA DO KASY  100.00\n"
+            "       # N I E F I S K A L N Y #\n#1 KASJER 1\nNR UNIK. XYZ\n");
+  const Result report =
+      Run({"search", "FOLDER", "--by", "reports", "--numbers", "--show", "3", "--encoding", "cp1250"});
+  EXPECT_EQ(report.status, 0);
+  EXPECT_EQ(report.out,
+            "       NIP: 111-222-33-44\r\n30-12-1899                          000000\r\n"
+            "------------ KOPIA  KONTROLNA ------------\r\n"
+            "      R A P O R T   F I S K A L N Y       \r\n"
+            "               D O B O W Y                \r\n");
+}
+
+TEST_F(CliTest, ListingGoesToStandardOutput) {
+  const Result listing = Run({"search", "FOLDER", "--by", "name", "--name", "kefir", "--listing",
+                              "--numbers", "--from", "5", "--to", "12345"});
+  EXPECT_EQ(listing.status, 0);
+  EXPECT_EQ(listing.out, "WYSZUKIWANIE TOWARU\nNazwa: KEFIR\nZakres: 0005 -> 12345\n" +
+                             std::string(94, '=') + "\n" + std::string(94, '=') + "\n");
+}
+
+TEST_F(CliTest, ReportPrintsThePeriodicReportAtTheGivenTime) {
+  const Result report = Run({"report", "FOLDER", "--by", "numbers", "--from", "5", "--to", "6",
+                             "--now", "12.12.2026 09:05"});
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_TRUE(report.out.starts_with("            NIP: 111-222-33-44            \n12-12-2026\n"
+                                     "  RAPORT OKRESOWY Z KOPII ELEKTRONICZNEJ  \n"
+                                     "       NR RAPORTU OD: 0005 DO: 0006       \n"))
+      << report.out;
+  EXPECT_NE(report.out.find("\nWALUTA                                 EUR\nKURS 1.0000\n"),
+            std::string::npos)
+      << "the currency text prints as two lines";
+  EXPECT_TRUE(report.out.ends_with("                                     09:05\n"
+                                   "             PL ABC 12345678              \n"));
+}
+
+TEST_F(CliTest, ReportSelectionsWithoutReports) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* err;
+  } cases[] = {
+      {{"report", "FOLDER", "--by", "month", "--month", "2014/05"}, 0, "BRAK\u00A0RAPORTÓW\n"},
+      {{"report", "FOLDER", "--ecr", "XYZ 00000001", "--by", "numbers"}, 0, "BRAK\u00A0RAPORTÓW\n"},
+      {{"report", "FOLDER", "--ecr", "XYZ 00000001", "--by", "month"}, 0, ""},
+      {{"report", "FOLDER", "--by", "numbers"}, 1, "Incorrect period!\n"},
+      {{"report", "FOLDER", "--by", "numbers", "--from", "6", "--to", "5", "--short"}, 1,
+       "Incorrect numbers of reports!\n"},
+      {{"report", "FOLDER", "--from", "02.03.2014", "--to", "01.03.2014", "--short"}, 1,
+       "Incorrect period!\n"},
+      {{"report", "FOLDER", "--from", "02.03.2014", "--to", "01.03.2014"}, 0,
+       "BRAK\u00A0RAPORTÓW\n"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(result.status, c.status) << c.args.back();
+    EXPECT_EQ(result.err, c.err) << c.args.back();
+    EXPECT_EQ(result.out, "") << c.args.back();
+  }
+  EXPECT_EQ(Run({"--encoding", "cp1250", "report", "FOLDER", "--by", "month", "--month", "2014/05"}).err,
+            "BRAK\xA0RAPORT\xD3W\r\n");
+}
+
+}  // namespace
+}  // namespace ej::cli

@@ -1,0 +1,98 @@
+#include "cli/commands.h"
+
+#include "cli/card_choice.h"
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
+#include "cli/item_search_command.h"
+#include "cli/report_command.h"
+#include "common/cp1250.h"
+#include "common/journal_error.h"
+#include "common/text.h"
+
+#ifndef EJ_VERSION
+#define EJ_VERSION "0.0.0"
+#endif
+
+namespace ej::cli {
+namespace {
+
+CommandOutput Cards(const CliOptions& options) {
+  CardSelector selector;
+  ScanFolder(selector, options);
+  CommandOutput output;
+  for (const auto& ecr : selector.Registry()) {
+    for (const auto& card : ecr->Cards) output.Lines.push_back(ecr->EcrId + "\t" + card->CardNumber);
+  }
+  return output;
+}
+
+CommandOutput History(const CliOptions& options) {
+  CardSelector selector;
+  const CardChoice choice = FindCard(selector, options);
+  const TECR& ecr = *selector.Registry()[static_cast<size_t>(choice.Ecr)];
+  return {ecr.Cards[static_cast<size_t>(choice.Card)]->History, {}};
+}
+
+CommandOutput Range(const CliOptions& options) {
+  CardSelector selector;
+  SelectCard(selector, options);
+  const ReportRangeLabels& labels = selector.Labels();
+  return {{"From number: " + labels.FromNum, "To number: " + labels.ToNum,
+           "Total reports: " + labels.TotalRpt, "From date: " + labels.FromDate,
+           "To date: " + labels.ToDate},
+          {}};
+}
+
+CommandOutput Execute(const CliOptions& options) {
+  if (options.Command == "cards") return Cards(options);
+  if (options.Command == "history") return History(options);
+  if (options.Command == "range") return Range(options);
+  if (options.Command == "search") return SearchCommand(options);
+  return ReportCommand(options);
+}
+
+// The message as raised, then where it happened.
+std::vector<std::string> ErrorLines(const JournalError& error) {
+  std::vector<std::string> lines = {error.what()};
+  if (!error.File().empty()) {
+    lines.push_back("in " + error.File() +
+                    (error.Line() > 0 ? ", line " + std::to_string(error.Line()) : ""));
+  }
+  return lines;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Encoding encoding = RequestedEncoding(args);
+  try {
+    const CliOptions options = ParseArguments(args);
+    encoding = options.Output;
+    if (options.Help) {
+      std::vector<std::string> usage;
+      for (std::string_view line : SplitLines(kUsage)) usage.emplace_back(line);
+      out << EncodeLines(usage, encoding);
+      return 0;
+    }
+    if (options.Version) {
+      out << EncodeLines({"ejcli " EJ_VERSION}, encoding);
+      return 0;
+    }
+    const CommandOutput output = Execute(options);
+    out << EncodeLines(output.Lines, encoding);
+    err << EncodeLines(output.Notices, encoding);
+    return 0;
+  } catch (const UsageError& error) {
+    err << EncodeLines({"ejcli: " + Utf8ToCp1250(error.what()), "Try 'ejcli --help'."}, encoding);
+    return 2;
+  } catch (const JournalError& error) {
+    err << EncodeLines(ErrorLines(error), encoding);
+  } catch (const CommandError& error) {
+    err << EncodeLines({error.what()}, encoding);
+  } catch (const std::exception& error) {
+    err << EncodeLines({Utf8ToCp1250(error.what())}, encoding);
+  }
+  return 1;
+}
+
+}  // namespace ej::cli

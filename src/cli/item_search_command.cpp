@@ -1,0 +1,108 @@
+#include "cli/item_search_command.h"
+
+#include <optional>
+
+#include "cli/card_choice.h"
+#include "cli/option_values.h"
+#include "common/cp1250.h"
+#include "search/document_copy.h"
+#include "search/item_search.h"
+
+namespace ej::cli {
+namespace {
+
+// The name field holds at most 32 characters.
+constexpr size_t kNameLength = 32;
+
+ItemCriterion Criterion(const std::string& by) {
+  if (by == "vat") return ItemCriterion::kVat;
+  if (by == "name") return ItemCriterion::kItemName;
+  if (by == "name-vat") return ItemCriterion::kItemVat;
+  if (by == "cancelled") return ItemCriterion::kCancelled;
+  if (by == "non-fiscal") return ItemCriterion::kNonFiscal;
+  if (by == "reports") return ItemCriterion::kReports;
+  throw UsageError("invalid value '" + by +
+                   "' for --by: use vat, name, name-vat, cancelled, non-fiscal or reports");
+}
+
+char VatLetter(const std::string& value) {
+  if (value.size() == 1) {
+    const char letter = value[0] >= 'a' && value[0] <= 'g' ? value[0] - 'a' + 'A' : value[0];
+    if (letter >= 'A' && letter <= 'G') return letter;
+  }
+  throw UsageError("invalid value '" + value + "' for --vat: use a letter A to G");
+}
+
+// As the upper-case name field turns typed text into journal text.
+std::string NameText(const std::string& utf8) {
+  const std::string name = Cp1250Upper(Utf8ToCp1250(utf8));
+  if (name.size() > kNameLength) {
+    throw UsageError("--name is longer than 32 characters: '" + utf8 + "'");
+  }
+  return name;
+}
+
+size_t ShowIndex(const std::string& value) {
+  const int32_t k = NumberValue("show", value);
+  if (k < 1) throw UsageError("invalid value '" + value + "' for --show: entries count from 1");
+  return static_cast<size_t>(k);
+}
+
+// Everything the options give but the range, checked before the folder is read.
+ItemSearchInputs ReadInputs(const CliOptions& options) {
+  ItemSearchInputs in;
+  in.Criterion = Criterion(options.Get("by").value_or("vat"));
+  in.VatLetter = VatLetter(options.Get("vat").value_or("A"));
+  in.NameText = NameText(options.Get("name").value_or(""));
+  in.Mode = options.Has("contains") ? NameMode::kConstName : NameMode::kFullName;
+  in.Listing = options.Has("listing");
+  in.ByNumbers = options.Has("numbers");
+  return in;
+}
+
+// The given range, the rest as the window sets it for the chosen card. False when a report
+// number is needed and the card has none.
+bool SetRange(const RangeOptions& given, const ChosenCardRange& card, ItemSearchInputs& in) {
+  in.FromDate = given.FromDate.value_or(card.FromDate);
+  in.ToDate = given.ToDate.value_or(card.ToDate);
+  if (!in.ByNumbers) return true;
+  const std::optional<int32_t> from = given.FromNumber ? given.FromNumber : card.FromNumber;
+  const std::optional<int32_t> to = given.ToNumber ? given.ToNumber : card.ToNumber;
+  if (!from || !to) return false;
+  in.FromNumber = *from;
+  in.ToNumber = *to;
+  return true;
+}
+
+}  // namespace
+
+CommandOutput SearchCommand(const CliOptions& options) {
+  ItemSearchInputs inputs = ReadInputs(options);
+  const RangeOptions range = ReadRange(options, inputs.ByNumbers);
+  std::optional<size_t> show;
+  if (const auto value = options.Get("show")) {
+    show = ShowIndex(*value);
+    if (ItemSearchPage(inputs) == kListingPage) {
+      throw UsageError("--show selects a found entry: an item listing has none");
+    }
+  }
+  CardSelector selector;
+  SelectCard(selector, options);
+  if (!SetRange(range, DefaultRange(selector), inputs)) return {};
+
+  const auto result = RunItemSearch({selector, {}}, inputs);
+  if (!result) return {};
+  if (result->Page == kListingPage) return {result->ListingLines, {}};
+  if (show) {
+    if (*show > result->Entries.size()) {
+      throw UsageError("--show " + std::to_string(*show) + " is past the last of " +
+                       std::to_string(result->Entries.size()) + " entries");
+    }
+    return {EntryText(selector, result->Entries[*show - 1]), {}};
+  }
+  CommandOutput output;
+  for (size_t i = 0; i < result->Entries.size(); ++i) output.Lines.push_back(result->Entries.Text(i));
+  return output;
+}
+
+}  // namespace ej::cli

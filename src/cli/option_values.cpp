@@ -1,0 +1,35 @@
+#include "cli/option_values.h"
+
+#include "common/integer.h"
+#include "common/journal_error.h"
+
+namespace ej::cli {
+
+DateTime DateValue(const std::string& option, const std::string& value) {
+  try {
+    return StrToDate(value);
+  } catch (const JournalError&) {
+    throw UsageError("invalid date '" + value + "' for --" + option + ": use dd.MM.yyyy");
+  }
+}
+
+int32_t NumberValue(const std::string& option, const std::string& value) {
+  if (const auto number = TryParseInteger(value)) return *number;
+  throw UsageError("invalid report number '" + value + "' for --" + option);
+}
+
+RangeOptions ReadRange(const CliOptions& options, bool numbers) {
+  RangeOptions range;
+  const auto from = options.Get("from");
+  const auto to = options.Get("to");
+  if (numbers) {
+    if (from) range.FromNumber = NumberValue("from", *from);
+    if (to) range.ToNumber = NumberValue("to", *to);
+  } else {
+    if (from) range.FromDate = DateValue("from", *from);
+    if (to) range.ToDate = DateValue("to", *to);
+  }
+  return range;
+}
+
+}  // namespace ej::cli

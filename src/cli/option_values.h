@@ -1,0 +1,28 @@
+// Reading the values of ejcli's options; a value that cannot be read is a usage error.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "common/date_time.h"
+
+namespace ej::cli {
+
+// "dd.MM.yyyy"
+DateTime DateValue(const std::string& option, const std::string& value);
+// A report number: decimal digits with an optional sign, within 32 bits.
+int32_t NumberValue(const std::string& option, const std::string& value);
+
+// --from and --to: dates, or report numbers when `numbers`.
+struct RangeOptions {
+  std::optional<DateTime> FromDate;
+  std::optional<DateTime> ToDate;
+  std::optional<int32_t> FromNumber;
+  std::optional<int32_t> ToNumber;
+};
+
+RangeOptions ReadRange(const CliOptions& options, bool numbers);
+
+}  // namespace ej::cli

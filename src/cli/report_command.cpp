@@ -1,0 +1,71 @@
+#include "cli/report_command.h"
+
+#include "cli/card_choice.h"
+#include "cli/option_values.h"
+#include "reports/periodic_report.h"
+#include "reports/report_selection.h"
+
+namespace ej::cli {
+namespace {
+
+ReportSelection Selection(const std::string& by) {
+  if (by == "month") return ReportSelection::kByMonth;
+  if (by == "period") return ReportSelection::kByPeriod;
+  if (by == "numbers") return ReportSelection::kByNumber;
+  throw UsageError("invalid value '" + by + "' for --by: use month, period or numbers");
+}
+
+// "YYYY/MM" with a month 01 to 12; it need not be one of the card's months.
+std::string MonthValue(const std::string& value) {
+  try {
+    MonthFirstDay(value);
+  } catch (const std::exception&) {
+    throw UsageError("invalid month '" + value + "' for --month: use YYYY/MM");
+  }
+  return value;
+}
+
+// The periodic report tells the user through an information box; here the notices are kept.
+class KeptNotices : public Notifier {
+ public:
+  void Inform(std::string_view text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+
+}  // namespace
+
+CommandOutput ReportCommand(const CliOptions& options) {
+  ReportSearchInputs in;
+  in.Selection = Selection(options.Get("by").value_or("period"));
+  // The month form is always full, as the window's panel makes it.
+  in.Full = !options.Has("short") || in.Selection == ReportSelection::kByMonth;
+  const std::optional<std::string> month =
+      options.Has("month") ? std::optional(MonthValue(*options.Get("month"))) : std::nullopt;
+  const RangeOptions range = ReadRange(options, in.Selection == ReportSelection::kByNumber);
+  const DateTime now = options.Now.value_or(LocalNow());
+
+  CardSelector selector;
+  SelectCard(selector, options);
+  const ChosenCardRange card = DefaultRange(selector);
+  in.FromDate = range.FromDate.value_or(card.FromDate);
+  in.ToDate = range.ToDate.value_or(card.ToDate);
+  if (in.Selection == ReportSelection::kByMonth) {
+    const std::vector<std::string> months = FillReportChoices(selector)->Months;
+    if (!month && months.empty()) return {};
+    in.MonthText = month ? *month : months.front();
+  }
+  if (in.Selection == ReportSelection::kByNumber) {
+    const auto from = range.FromNumber ? range.FromNumber : card.FromNumber;
+    const auto to = range.ToNumber ? range.ToNumber : card.ToNumber;
+    if (!from || !to) return {{}, {NoReportsMessage()}};
+    in.FromNumber = *from;
+    in.ToNumber = *to;
+  }
+
+  KeptNotices notices;
+  const ReportEnvironment environment{{}, [now] { return now; }, notices};
+  std::vector<std::string> lines = *RunReportSearch(selector, in, environment);
+  return {std::move(lines), std::move(notices.texts)};
+}
+
+}  // namespace ej::cli
