@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Checks ejcli byte for byte against the independent reading of journal_model and journal_texts
+on generated journals: every card of every register, every command, both encodings.
+
+    check_cli.py EJCLI GENERATE_JOURNAL WORK_FOLDER
+"""
+
+import collections
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+
+import journal_model as jm
+import journal_texts as jt
+
+NOW = (datetime.date(2026, 12, 12), (9, 5))
+NOW_ARG = "12.12.2026 09:05"
+
+
+def saved_bytes(lines):
+    """The lines as the save button writes them: CR LF after each, read back as lines."""
+    text = "".join(line + "\r\n" for line in lines)
+    return "".join(line + "\r\n" for line in jm.split_lines(text)).encode("latin-1")
+
+
+def as_utf8(saved):
+    """Windows-1250 bytes with CR LF as the UTF-8 output gives them."""
+    return saved.decode("cp1250").replace("\r\n", "\n").encode("utf-8")
+
+
+def arg_text(journal_text):
+    return journal_text.encode("latin-1").decode("cp1250")
+
+
+def dotted(date):
+    return jm.date_text(date, "dd.MM.yyyy")
+
+
+class Checker:
+    def __init__(self, ejcli, folder):
+        self.ejcli, self.folder = ejcli, folder
+        self.runs = self.failures = 0
+
+    def expect(self, args, lines=None, fault=None, notices=(), utf8=False):
+        """Runs ejcli (in Windows-1250, or in UTF-8) and compares the result with the
+        expectation."""
+        self.runs += 1
+        encoding = "utf8" if utf8 else "cp1250"
+        command = [self.ejcli, "--encoding", encoding] + [a if a != "FOLDER" else self.folder
+                                                          for a in args]
+        done = subprocess.run(command, capture_output=True)
+        convert = as_utf8 if utf8 else (lambda saved: saved)
+        line_end = b"\n" if utf8 else b"\r\n"
+        if fault is not None:
+            expected = (1, b"", convert(fault.encode("latin-1")))
+            actual = (done.returncode, done.stdout, done.stderr.split(line_end)[0])
+        else:
+            expected = (0, convert(saved_bytes(lines)), convert(saved_bytes(list(notices))))
+            actual = (done.returncode, done.stdout, done.stderr)
+        if expected != actual:
+            self.failures += 1
+            print("MISMATCH: ejcli " + " ".join(args))
+            self.show_difference(expected, actual)
+
+    @staticmethod
+    def show_difference(expected, actual):
+        if expected[0] != actual[0]:
+            print("  status %d, expected %d" % (actual[0], expected[0]))
+        for name, want, got in (("stdout", expected[1], actual[1]),
+                                ("stderr", expected[2], actual[2])):
+            want_lines, got_lines = want.splitlines(), got.splitlines()
+            for i, (w, g) in enumerate(zip(want_lines, got_lines)):
+                if w != g:
+                    print("  %s line %d:\n    expected %r\n    actual   %r" % (name, i + 1, w, g))
+                    break
+            else:
+                if len(want_lines) != len(got_lines):
+                    print("  %s has %d lines, expected %d" % (name, len(got_lines),
+                                                               len(want_lines)))
+
+
+def run(function, *args):
+    """(lines, fault) of an oracle computation."""
+    try:
+        return function(*args), None
+    except jm.JournalFault as fault:
+        return None, str(fault)
+
+
+def check_search(checker, card, select, numbers):
+    # The name field takes at most 32 characters.
+    names = collections.Counter(item.name for report, _ in card.reports()
+                                for document in report.documents for item in document.items
+                                if len(item.name) <= 32)
+    common = [name for name, _ in names.most_common(3)]
+    parts = [name[:4] for name in common[:2]] + ["KA"]
+    dates = [r.date for r, _ in card.reports() if r.date]
+    first = min(dates)
+    period = (first, first + datetime.timedelta(days=20))
+    middle = numbers[len(numbers) // 2]
+    searches = [("vat", letter, "", False) for letter in "ABCDEG"]
+    searches += [("name", "A", name, False) for name in common]
+    searches += [("name", "A", part, True) for part in parts]
+    searches += [("name-vat", letter, name, False) for name in common[:2] for letter in "AC"]
+    searches += [("cancelled", "A", "", False), ("non-fiscal", "A", "", False),
+                 ("reports", "A", "", False)]
+    for criterion, letter, name, contains in searches:
+        base = select + ["--by", criterion, "--vat", letter]
+        base += ["--name", arg_text(name)] if name else []
+        base += ["--contains"] if contains else []
+        ranges = [(True, numbers[0], numbers[-1], []),
+                  (True, middle, numbers[-1], ["--from", str(middle)]),
+                  (False, period[0], period[1], ["--from", dotted(period[0]), "--to",
+                                                 dotted(period[1])])]
+        for by_numbers, low, high, range_args in ranges:
+            args = base + (["--numbers"] if by_numbers else []) + range_args
+            entries, fault = run(jt.found_entries, card, criterion, letter, name, contains,
+                                 by_numbers, low, high)
+            checker.expect(["search", "FOLDER"] + args,
+                           [text for text, _, _ in entries] if entries is not None else None,
+                           fault)
+            count = len(entries or [])
+            for k in sorted({1, count // 2, count} - {0}) if count else []:
+                checker.expect(["search", "FOLDER"] + args + ["--show", str(k)],
+                               jt.entry_text(entries[k - 1]))
+            if criterion == "name":
+                listing, fault = run(jt.item_listing, card, name, contains, by_numbers, low, high)
+                checker.expect(["search", "FOLDER"] + args + ["--listing"], listing, fault)
+    checker.expect(["search", "FOLDER"] + select + ["--numbers", "--from", str(numbers[-1]),
+                                                    "--to", str(numbers[0])],
+                   fault=jt.INCORRECT_NUMBERS)
+
+
+def report_outcome(card, ecr, low, high, from_date, to_date, mode):
+    """(lines, fault, notices) of a periodic report."""
+    try:
+        lines, notices = jt.periodic_report(card, ecr, low, high, from_date, to_date, mode, NOW)
+        return lines, None, notices
+    except jm.JournalFault as fault:
+        return None, str(fault), ()
+
+
+def check_reports(checker, card, ecr, select, numbers):
+    now = ["--now", NOW_ARG]
+    for year, months in card.years:
+        for month, _ in months:
+            first = datetime.date(int(year), int(month), 1)
+            following = datetime.date(first.year + first.month // 12, first.month % 12 + 1, 1)
+            last = following - datetime.timedelta(days=1)
+            low, high = jt.span_dated(card, first, last)
+            lines, fault, notices = report_outcome(card, ecr, low, high, first, last, "full-month")
+            for utf8 in (False, True):
+                checker.expect(["report", "FOLDER", "--by", "month", "--month",
+                                year + "/" + month] + select + now, lines, fault, notices, utf8)
+    closed = [r for r, _ in card.reports() if r.date]
+    dates = sorted(r.date for r in closed)
+    periods = [(dates[0], dates[-1]), (dates[len(dates) // 3], dates[2 * len(dates) // 3]),
+               (dates[-1], dates[0])]
+    for full in (True, False):
+        form = "full" if full else "short"
+        extra = [] if full else ["--short"]
+        for start, end in periods:
+            low, high = jt.span_dated(card, start, end)
+            if not full and end < start:
+                lines, fault, notices = None, jt.INCORRECT_PERIOD, ()
+            else:
+                lines, fault, notices = report_outcome(card, ecr, low, high, start, end,
+                                                       form + "-period")
+            checker.expect(["report", "FOLDER", "--from", dotted(start), "--to", dotted(end)]
+                           + select + extra + now, lines, fault, notices)
+        ranges = [(numbers[0], numbers[-1]), (numbers[0], numbers[-2]),
+                  (numbers[len(numbers) // 2], numbers[len(numbers) // 2]),
+                  (numbers[1], numbers[-3]), (numbers[-2], numbers[1])]
+        for low, high in ranges:
+            if high < low:
+                lines, fault, notices = None, jt.INCORRECT_NUMBERS, ()
+            else:
+                from_date = to_date = None
+                for report, _ in card.reports():
+                    if report.number == low:
+                        from_date = report.date
+                    if report.number == high:
+                        to_date = report.date
+                lines, fault, notices = report_outcome(card, ecr, low, high, from_date, to_date,
+                                                       form + "-numbers")
+            checker.expect(["report", "FOLDER", "--by", "numbers", "--from", str(low), "--to",
+                            str(high)] + select + extra + now, lines, fault, notices)
+
+
+def check_folder(ejcli, folder):
+    checker = Checker(ejcli, folder)
+    registers = jm.registry(folder)
+    checker.expect(["cards", "FOLDER"], [ecr + "\t" + card.number for ecr, cards in registers
+                                         for card in cards])
+    for ecr, cards in registers:
+        for card in cards:
+            select = ["--ecr", ecr, "--card", card.number]
+            checker.expect(["history", "FOLDER"] + select, card.history)
+            checker.expect(["history", "FOLDER"] + select, card.history, utf8=True)
+            card.index()
+            labels, _, _ = jt.range_labels(card)
+            checker.expect(["range", "FOLDER"] + select, labels)
+            numbers = [report.number for report, _ in card.reports()]
+            check_search(checker, card, select, numbers)
+            check_reports(checker, card, ecr, select, numbers)
+    return checker
+
+
+def main():
+    ejcli, generator, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    runs = failures = 0
+    for preset, seed in (("small", "1"), ("small", "29")):
+        folder = os.path.join(work, preset + seed)
+        subprocess.run([generator, preset, folder, seed], check=True, capture_output=True)
+        checker = check_folder(ejcli, folder)
+        runs += checker.runs
+        failures += checker.failures
+    print("%d ejcli runs compared, %d mismatches" % (runs, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
