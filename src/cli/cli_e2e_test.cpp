@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #ifndef _WIN32
@@ -16,13 +15,6 @@
 
 namespace ej::cli {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 struct Outcome {
   int status;
@@ -55,7 +47,7 @@ class CliEndToEndTest : public ::testing::Test {
 #else
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
-    return {status, ReadFile(out), ReadFile(err)};
+    return {status, testing::ReadBytes(out), testing::ReadBytes(err)};
   }
 
   static Outcome RunInProcess(std::vector<std::string> args) {

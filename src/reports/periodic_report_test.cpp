@@ -5,16 +5,14 @@
 #include "common/cp1250.h"
 #include "common/text.h"
 #include "testing/report_card.h"
+#include "testing/recorded_notices.h"
 
 namespace ej {
 namespace {
 
 using testing::Pad;
 
-struct RecordedNotices : Notifier {
-  std::vector<std::string> texts;
-  void Inform(std::string_view text) override { texts.emplace_back(text); }
-};
+using testing::RecordedNotices;
 
 // Reports 1 to 6 dated 01.03 to 06.03.2014; 3 and 5 carry a currency change.
 TSDCard Card() {

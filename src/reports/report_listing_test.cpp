@@ -11,12 +11,6 @@ namespace {
 using testing::Dashes;
 using testing::Pad;
 
-std::vector<std::string> Utf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& line : lines) out.push_back(Cp1250ToUtf8(line));
-  return out;
-}
-
 // Report 5 opens the range; report 6 programs new rates and its text ends right after
 // "Numer kontrolny:"; report 7 is a report text of three lines without a dash rule.
 TSDCard Card() {
@@ -69,14 +63,14 @@ TEST(ReportListingTest, FullListingShowsRatesChangesAndReportTexts) {
                              "G SP.ZW.PTU", "Numer kontrolny:", "x", "",
                              // report 7: too short for a body
                              ""});
-  EXPECT_EQ(Utf8(lines), expected);
+  EXPECT_EQ(testing::Utf8Lines(lines), expected);
 }
 
 TEST(ReportListingTest, FullListingOfARangeWithoutItsFirstReport) {
   const TSDCard card = Card();
   std::vector<std::string> lines;
   AppendFullListing(card, 4, 4, lines);
-  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{Dashes(), Dashes()}));
+  EXPECT_EQ(testing::Utf8Lines(lines), (std::vector<std::string>{Dashes(), Dashes()}));
 }
 
 TEST(ReportListingTest, ShortListingShowsStartingRatesAndLaterChanges) {
@@ -105,7 +99,7 @@ TEST(ReportListingTest, ShortListingShowsStartingRatesAndLaterChanges) {
   for (const auto& c : cases) {
     std::vector<std::string> lines;
     AppendShortListing(card, c.from, c.to, lines);
-    EXPECT_EQ(Utf8(lines), c.lines) << c.from << ".." << c.to;
+    EXPECT_EQ(testing::Utf8Lines(lines), c.lines) << c.from << ".." << c.to;
   }
 }
 
@@ -119,7 +113,7 @@ TEST(ReportListingTest, EachReportStartsWithAFreshControlCount) {
   std::vector<std::string> lines;
   AppendReportBody(card.Years[0].Months[0].Days[0].Reports[0], lines);
   AppendReportBody(card.Years[0].Months[0].Days[0].Reports[1], lines);
-  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{Pad("01-03-2014", "Nr 0001"), "Numer kontrolny:",
+  EXPECT_EQ(testing::Utf8Lines(lines), (std::vector<std::string>{Pad("01-03-2014", "Nr 0001"), "Numer kontrolny:",
                                                    "a1", Pad("02-03-2014", "Nr 0001"), "B", "C",
                                                    "SHA-1 Danych dobowych:", "#h2"}));
 }

@@ -7,16 +7,14 @@
 #include "common/text.h"
 #include "testing/journal_text.h"
 #include "testing/temp_folder.h"
+#include "testing/recorded_notices.h"
 
 namespace ej {
 namespace {
 
 using testing::Pad;
 
-struct RecordedNotices : Notifier {
-  std::vector<std::string> texts;
-  void Inform(std::string_view text) override { texts.emplace_back(text); }
-};
+using testing::RecordedNotices;
 
 std::string Day(const std::string& date) {
   return testing::DayText(testing::DailyReport(
@@ -187,6 +185,19 @@ TEST(ReportSelectionTest, InvertedAndEmptySelections) {
 
   RecordedNotices notices;
   EXPECT_FALSE(RunReportSearch(CardSelector(), month, {{}, {}, notices}).has_value());
+}
+
+TEST(ReportSelectionTest, ANumberSelectionOnACardWithoutReportsFindsNone) {
+  testing::TempFolder folder;
+  folder.MakeFolder("ABC12345678.001/2014/03/01");
+  CardSelector selector;
+  selector.ReportFolder = folder.Path();
+  selector.Load();
+  RecordedNotices notices;
+  const auto lines = RunReportSearch(selector, Inputs(ReportSelection::kByNumber, false),
+                                     {{}, [] { return DateTime(); }, notices});
+  EXPECT_EQ(lines, std::vector<std::string>());
+  EXPECT_EQ(notices.texts, std::vector<std::string>{"BRAK\xA0RAPORT\xD3W"});
 }
 
 }  // namespace

@@ -16,12 +16,6 @@ std::string C(const std::string& text) {
   return std::string(before, ' ') + text + std::string(42 - Chars(text) - before, ' ');
 }
 
-std::vector<std::string> Utf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& line : lines) out.push_back(Cp1250ToUtf8(line));
-  return out;
-}
-
 const DateTime kToday = DateTime::FromDateAndTime(2026, 12, 12, 9, 5);
 const DateTime kMay1 = DateTime::FromDate(2014, 5, 1);
 const DateTime kMay31 = DateTime::FromDate(2014, 5, 31);
@@ -54,7 +48,7 @@ TEST(ReportTextTest, HeadBlockOfEachMode) {
                        lines);
     std::vector<std::string> expected = {"before"};
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-    EXPECT_EQ(Utf8(lines), expected) << static_cast<int>(c.mode);
+    EXPECT_EQ(testing::Utf8Lines(lines), expected) << static_cast<int>(c.mode);
   }
 }
 
@@ -85,7 +79,7 @@ TEST(ReportTextTest, FullSummaryWithEveryOptionalLine) {
   std::vector<std::string> lines;
   AppendPeriodSummary(FullTotals(), 5, 30, kMay1, kMay31, TPeriodicMode::pmFullNumbers, kToday,
                       "ABC 12345678", lines);
-  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{
+  EXPECT_EQ(testing::Utf8Lines(lines), (std::vector<std::string>{
                              "          ŁĄCZNY RAPORT OKRESOWY          ",
                              "       NR RAPORTU OD: 0005 DO: 0030       ",
                              "           OD DATY: 01-05-2014            ",
@@ -119,7 +113,7 @@ TEST(ReportTextTest, ShortSummaryCarriesTheNonFiscalMarkAndLeavesOutEmptyCounter
   const std::string longEcr(45, 'X');
   AppendPeriodSummary(totals, 5, 30, kMay1, kMay31, TPeriodicMode::pmShortPeriod, kToday, longEcr,
                       lines);
-  EXPECT_EQ(Utf8(lines), (std::vector<std::string>{
+  EXPECT_EQ(testing::Utf8Lines(lines), (std::vector<std::string>{
                              testing::Dashes(),
                              "          ŁĄCZNY RAPORT OKRESOWY          ",
                              testing::Dashes(),

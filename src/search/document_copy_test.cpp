@@ -10,18 +10,12 @@
 namespace ej {
 namespace {
 
-std::vector<std::string> Utf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& line : lines) out.push_back(Cp1250ToUtf8(line));
-  return out;
-}
-
 TEST(DocumentCopyTest, AReceiptShowsItsStoredLinesUnchanged) {
   testing::SearchCard card;
   FoundList list;
   FindNonFiscalInReportRange({card.selector, {}}, 6, 6, list);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(Utf8(EntryText(card.selector, list[0])),
+  EXPECT_EQ(testing::Utf8Lines(EntryText(card.selector, list[0])),
             (std::vector<std::string>{"       NIP: 111-222-33-44",
                                       "01-03-2014                           #0078",
                                       "       # N I E F I S K A L N Y #", "WPŁATA DO KASY  100.00",
@@ -34,7 +28,7 @@ TEST(DocumentCopyTest, AReportShowsItsControlCopy) {
   FoundList list;
   FindReportsInReportRange({card.selector, {}}, 6, 7, list);
   ASSERT_EQ(list.size(), 2u);
-  const std::vector<std::string> copy = Utf8(EntryText(card.selector, list[0]));
+  const std::vector<std::string> copy = testing::Utf8Lines(EntryText(card.selector, list[0]));
   const std::vector<std::string> header = {
       "       NIP: 111-222-33-44",
       "01-03-2014                          000107",
@@ -47,7 +41,7 @@ TEST(DocumentCopyTest, AReportShowsItsControlCopy) {
   EXPECT_EQ(copy[5], testing::Dashes());
   EXPECT_EQ(copy.back(), "NR UNIK. XYZ");
 
-  EXPECT_EQ(Utf8(EntryText(card.selector, list[1])),
+  EXPECT_EQ(testing::Utf8Lines(EntryText(card.selector, list[1])),
             (std::vector<std::string>{"       NIP: 111-222-33-44",
                                       "30-12-1899                          000000",
                                       header[2], header[3], header[4]}))

@@ -24,4 +24,11 @@ void FoundList::Clear() {
 
 const std::string& FoundList::Text(size_t index) const { return TextOf(entries_[index]); }
 
+std::vector<std::string> FoundList::Texts() const {
+  std::vector<std::string> texts;
+  texts.reserve(entries_.size());
+  for (const FoundView& view : entries_) texts.push_back(TextOf(view));
+  return texts;
+}
+
 }  // namespace ej

@@ -64,6 +64,8 @@ class FoundList {
   const FoundView& operator[](size_t index) const { return entries_[index]; }
   // The entry's text, as the list shows it (Windows-1250).
   const std::string& Text(size_t index) const;
+  // Every entry's text, in list order.
+  std::vector<std::string> Texts() const;
 
  private:
   std::vector<FoundView> entries_;

@@ -9,12 +9,6 @@
 namespace ej {
 namespace {
 
-std::vector<std::string> Utf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& line : lines) out.push_back(Cp1250ToUtf8(line));
-  return out;
-}
-
 const std::string kEquals(94, '=');
 const std::string kDashes(94, '-');
 
@@ -41,7 +35,7 @@ TEST(ItemListingTest, ListsEverySaleLineAndTotalsPerCurrencyAndSign) {
       "POZ.: 1          ILOŚĆ: -1.000     KWOTA: -2.99         ",
       kDashes,
   };
-  EXPECT_EQ(Utf8(lines), expected);
+  EXPECT_EQ(testing::Utf8Lines(lines), expected);
 }
 
 TEST(ItemListingTest, NamePartByNumbersAndTheEmptyListing) {
@@ -51,7 +45,7 @@ TEST(ItemListingTest, NamePartByNumbersAndTheEmptyListing) {
   ASSERT_EQ(part.size(), 8u);
   EXPECT_EQ(part[2], "Zakres: 0005 -> 0006");
   EXPECT_EQ(part[4].substr(0, 55), "0005 000002 28.02.2014 MLEKO 2%                        ");
-  EXPECT_EQ(Utf8(ListNamedItemsInReportRange(context, "KEFIR", 12, 12345)),
+  EXPECT_EQ(testing::Utf8Lines(ListNamedItemsInReportRange(context, "KEFIR", 12, 12345)),
             (std::vector<std::string>{"WYSZUKIWANIE TOWARU", "Nazwa: KEFIR",
                                       "Zakres: 0012 -> 12345", kEquals, kEquals}));
   EXPECT_EQ(ListNamePartItemsInPeriod(context, "", DateTime(), DateTime::FromDate(2015, 1, 1))

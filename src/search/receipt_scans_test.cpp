@@ -14,12 +14,6 @@ namespace {
 
 DateTime Day(int day, int month) { return DateTime::FromDate(2014, month, day); }
 
-std::vector<std::string> Texts(const FoundList& list) {
-  std::vector<std::string> texts;
-  for (size_t i = 0; i < list.size(); ++i) texts.push_back(list.Text(i));
-  return texts;
-}
-
 using Scan = std::function<void(const SearchContext&, FoundList&)>;
 
 struct ScanCase {
@@ -75,7 +69,7 @@ TEST(ReceiptScansTest, EachCriterionAdmitsItsDocuments) {
   for (const ScanCase& c : cases) {
     FoundList list;
     c.scan(context, list);
-    EXPECT_EQ(Texts(list), c.texts) << c.what;
+    EXPECT_EQ(list.Texts(), c.texts) << c.what;
   }
 }
 
@@ -143,7 +137,7 @@ TEST(FoundListTest, RefusesATextItHoldsWhateverTheLetterCase) {
   EXPECT_FALSE(list.Offer(view("ŁÓDŹ/1")));
   EXPECT_FALSE(list.Offer(view("ABC")));
   EXPECT_TRUE(list.Offer(view("abd")));
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{Utf8ToCp1250("łódź/1"), "abc", "abd"}));
+  EXPECT_EQ(list.Texts(), (std::vector<std::string>{Utf8ToCp1250("łódź/1"), "abc", "abd"}));
   list.Clear();
   EXPECT_TRUE(list.Offer(view("ABC")));
 }

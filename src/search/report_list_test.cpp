@@ -8,12 +8,6 @@
 namespace ej {
 namespace {
 
-std::vector<std::string> Texts(const FoundList& list) {
-  std::vector<std::string> texts;
-  for (size_t i = 0; i < list.size(); ++i) texts.push_back(list.Text(i));
-  return texts;
-}
-
 DateTime Day(int day, int month) { return DateTime::FromDate(2014, month, day); }
 
 TEST(ReportListTest, AdmitsByTheReportsOwnDateOrNumber) {
@@ -21,13 +15,13 @@ TEST(ReportListTest, AdmitsByTheReportsOwnDateOrNumber) {
   const SearchContext context{card.selector, {}};
   FoundList list;
   FindReportsInPeriod(context, list, Day(28, 2), Day(28, 2));
-  EXPECT_EQ(Texts(list), std::vector<std::string>{"0005/28.02.2014"})
+  EXPECT_EQ(list.Texts(), std::vector<std::string>{"0005/28.02.2014"})
       << "report 6 holds a receipt of 28.02 but is dated 01.03";
   FindReportsInPeriod(context, list, Day(1, 1), Day(31, 12));
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"0005/28.02.2014", "0006/01.03.2014"}))
+  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"0005/28.02.2014", "0006/01.03.2014"}))
       << "a day without a daily report has no date to match";
   FindReportsInReportRange(context, 6, 7, list);
-  EXPECT_EQ(Texts(list), (std::vector<std::string>{"0006/01.03.2014", "0007/30.12.1899"}));
+  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"0006/01.03.2014", "0007/30.12.1899"}));
   const auto& view = std::get<TReportView>(list[1]);
   EXPECT_EQ(view.MonthIndex, 1);
   EXPECT_EQ(view.DayIndex, 1);

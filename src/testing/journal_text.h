@@ -37,6 +37,13 @@ inline std::string DayText(const std::vector<std::string>& utf8Lines) {
   return text;
 }
 
+// Windows-1250 result lines decoded, for comparing with expectations written in UTF-8.
+inline std::vector<std::string> Utf8Lines(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) out.push_back(Cp1250ToUtf8(line));
+  return out;
+}
+
 inline void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
 }

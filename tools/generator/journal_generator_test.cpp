@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "common/cp1250.h"
 #include "common/text.h"
@@ -15,13 +13,6 @@ namespace ej::generator {
 namespace {
 
 using testing::TempFolder;
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // What a parsed card shows of the generated line classes.
 struct Seen {
@@ -98,8 +89,8 @@ TEST(JournalGeneratorTest, SameSeedSameBytesOtherSeedOtherBytes) {
   options.Seed = 2;
   GenerateReportFolder(c.Path(), options);
   const std::filesystem::path day = "ABC12345678.001/2014/03/03/0002.day";
-  EXPECT_EQ(ReadAll(a.Path() / day), ReadAll(b.Path() / day));
-  EXPECT_NE(ReadAll(a.Path() / day), ReadAll(c.Path() / day));
+  EXPECT_EQ(testing::ReadBytes(a.Path() / day), testing::ReadBytes(b.Path() / day));
+  EXPECT_NE(testing::ReadBytes(a.Path() / day), testing::ReadBytes(c.Path() / day));
 }
 
 }  // namespace
