@@ -14,7 +14,8 @@ namespace {
 std::vector<std::filesystem::path> DayFiles(const std::filesystem::path& card) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(card)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".day") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".day")
+      files.push_back(entry.path());
   }
   return files;
 }
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
   for (const auto& mode : modes) {
     const ej::bench::Measured run = TimeIndexing(folder, mode.options);
     std::printf("%-40s %8.3f s  %6.1f x floor  peak memory %.2f x card\n", mode.name, run.Seconds,
-                run.Seconds / floor, static_cast<double>(run.PeakGrowth) / static_cast<double>(cardBytes));
+                run.Seconds / floor,
+                static_cast<double>(run.PeakGrowth) / static_cast<double>(cardBytes));
   }
   return 0;
 }

@@ -35,12 +35,12 @@ int main(int argc, char** argv) {
     // The card's last day is still open (its date is 0, before every other): stop before it.
     inputs.ToNumber = ej::HighestReportNumber(card) - 1;
     size_t lines = 0;
-    const double seconds = ej::bench::BestSeconds(3, [&] {
-      lines = ej::RunReportSearch(selector, inputs, environment)->size();
-    });
-    std::printf("%-44s %8.3f s  %5.1f %% of indexing  (%zu lines)\n",
-                full ? "full periodic report, every closed day" : "short periodic report, every closed day",
-                seconds, 100 * seconds / indexing, lines);
+    const double seconds = ej::bench::BestSeconds(
+        3, [&] { lines = ej::RunReportSearch(selector, inputs, environment)->size(); });
+    std::printf(
+        "%-44s %8.3f s  %5.1f %% of indexing  (%zu lines)\n",
+        full ? "full periodic report, every closed day" : "short periodic report, every closed day",
+        seconds, 100 * seconds / indexing, lines);
   }
   return notices.count == 0 ? 0 : 1;
 }

@@ -26,8 +26,7 @@ class CliEndToEndTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     journal = new testing::TempFolder();
-    generator::GenerateReportFolder(journal->Path() / "journal",
-                                    *generator::PresetOptions("tiny"));
+    generator::GenerateReportFolder(journal->Path() / "journal", *generator::PresetOptions("tiny"));
   }
   static void TearDownTestSuite() { delete journal; }
 
@@ -92,10 +91,12 @@ TEST_F(CliEndToEndTest, ExitStatusAndFirstErrorLine) {
     int status;
     const char* firstLine;
   } cases[] = {
-      {{"search", "FOLDER", "--by", "everything"}, 2,
+      {{"search", "FOLDER", "--by", "everything"},
+       2,
        "ejcli: invalid value 'everything' for --by: use vat, name, name-vat, cancelled, "
        "non-fiscal or reports"},
-      {{"search", "FOLDER", "--numbers", "--from", "9", "--to", "3"}, 1,
+      {{"search", "FOLDER", "--numbers", "--from", "9", "--to", "3"},
+       1,
        "Incorrect numbers of reports!"},
       {{"report", "FOLDER", "--by", "month", "--month", "1999/01"}, 0, "BRAK\u00A0RAPORTÓW"},
   };

@@ -97,7 +97,8 @@ const char* const kUsage =
     "  cards    FOLDER                      every register and card of the folder\n"
     "  history  FOLDER [--ecr ID] [--card N]   the card's history and medium status\n"
     "  range    FOLDER [--ecr ID] [--card N]   the card's report numbers and dates\n"
-    "  search   FOLDER [--ecr ID] [--card N] [--by vat|name|name-vat|cancelled|non-fiscal|reports]\n"
+    "  search   FOLDER [--ecr ID] [--card N] [--by "
+    "vat|name|name-vat|cancelled|non-fiscal|reports]\n"
     "           [--vat L] [--name TEXT] [--contains] [--listing] [--numbers]\n"
     "           [--from X] [--to Y] [--show K]\n"
     "                                       found receipts or reports, an item listing, or\n"
@@ -134,7 +135,8 @@ CliOptions ParseArguments(const std::vector<std::string>& args) {
     }
     if (!arg.starts_with("--")) throw UsageError("unknown option '" + arg + "'");
     const size_t equals = arg.find('=');
-    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const std::string name =
+        arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     const OptionSpec* spec = FindOption(name);
     if (spec == nullptr) throw UsageError("unknown option '--" + name + "'");
     std::string value;

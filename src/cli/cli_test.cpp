@@ -1,9 +1,8 @@
-#include "cli/commands.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "cli/commands.h"
 #include "common/cp1250.h"
 #include "testing/search_card.h"
 
@@ -62,7 +61,8 @@ TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
       {{"search", "FOLDER", "--listing=yes"}, "ejcli: option --listing takes no value"},
       {{"cards", "FOLDER", "--ecr", "ABC 12345678"},
        "ejcli: option --ecr does not apply to the cards command"},
-      {{"report", "FOLDER", "--vat", "A"}, "ejcli: option --vat does not apply to the report command"},
+      {{"report", "FOLDER", "--vat", "A"},
+       "ejcli: option --vat does not apply to the report command"},
       {{"--encoding", "latin2", "cards", "FOLDER"},
        "ejcli: invalid value 'latin2' for --encoding: use utf8 or cp1250"},
       {{"--now", "12.12.2026", "cards", "FOLDER"},
@@ -73,13 +73,15 @@ TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
        "ejcli: invalid date '2014-03-01' for --from: use dd.MM.yyyy"},
       {{"search", "FOLDER", "--numbers", "--to", "12a"},
        "ejcli: invalid report number '12a' for --to"},
-      {{"search", "FOLDER", "--vat", "H"}, "ejcli: invalid value 'H' for --vat: use a letter A to G"},
+      {{"search", "FOLDER", "--vat", "H"},
+       "ejcli: invalid value 'H' for --vat: use a letter A to G"},
       {{"search", "FOLDER", "--by", "price"},
        "ejcli: invalid value 'price' for --by: use vat, name, name-vat, cancelled, non-fiscal or "
        "reports"},
       {{"search", "FOLDER", "--name", "ŻÓŁTY SER GOUDA W PLASTRACH 150 G X"},
        "ejcli: --name is longer than 32 characters: 'ŻÓŁTY SER GOUDA W PLASTRACH 150 G X'"},
-      {{"search", "FOLDER", "--show", "0"}, "ejcli: invalid value '0' for --show: entries count from 1"},
+      {{"search", "FOLDER", "--show", "0"},
+       "ejcli: invalid value '0' for --show: entries count from 1"},
       {{"search", "FOLDER", "--by", "name", "--listing", "--show", "1"},
        "ejcli: --show selects a found entry: an item listing has none"},
       {{"search", "FOLDER", "--to", "02.03.2014", "--show", "9"},
@@ -123,8 +125,10 @@ TEST_F(CliTest, HistoryInBothEncodings) {
       std::string(testing::Dashes()).substr(1) + "\n";
   EXPECT_EQ(Run({"history", "FOLDER"}).out, utf8);
   const Result cp1250 = Run({"history", "FOLDER", "--encoding=cp1250"});
-  std::string expected = "HISTORIA NO\x8CNIKA\r\nDO RAPORTU: -\r\n              NO\x8CNIK OTWARTY"
-                         "              \r\n " + std::string(40, '\x96') + " \r\n";
+  std::string expected =
+      "HISTORIA NO\x8CNIKA\r\nDO RAPORTU: -\r\n              NO\x8CNIK OTWARTY"
+      "              \r\n " +
+      std::string(40, '\x96') + " \r\n";
   EXPECT_EQ(cp1250.out, expected);
   EXPECT_EQ(Run({"history", "FOLDER", "--card", "001"}).out, "") << "no Historia.dat";
 }
@@ -180,8 +184,8 @@ TEST_F(CliTest, SearchDefaultsToTheVatCriterionAndTheCardsDates) {
       << "numbers default to the first and last of the card's list";
   EXPECT_EQ(Run({"search", "FOLDER", "--numbers", "--from", "6", "--vat", "c"}).out,
             "000003/001\n");
-  EXPECT_EQ(Run({"search", "FOLDER", "--by", "name", "--name", "mleko", "--contains",
-                 "--from", "01.03.2014", "--to", "01.03.2014"})
+  EXPECT_EQ(Run({"search", "FOLDER", "--by", "name", "--name", "mleko", "--contains", "--from",
+                 "01.03.2014", "--to", "01.03.2014"})
                 .out,
             "000004/001\n000001/001\n");
   const Result none = Run({"search", "FOLDER", "--ecr", "XYZ 00000001", "--numbers"});
@@ -190,14 +194,15 @@ TEST_F(CliTest, SearchDefaultsToTheVatCriterionAndTheCardsDates) {
 }
 
 TEST_F(CliTest, ShowPrintsTheSelectedEntrysText) {
-  const Result receipt = Run({"search", "FOLDER", "--by", "non-fiscal", "--numbers", "--show", "1"});
+  const Result receipt =
+      Run({"search", "FOLDER", "--by", "non-fiscal", "--numbers", "--show", "1"});
   EXPECT_EQ(receipt.status, 0);
   EXPECT_EQ(receipt.out,
             "       NIP: 111-222-33-44\n01-03-2014                           #0078\n"
             "       # N I E F I S K A L N Y #\nWPŁATA DO KASY  100.00\n"
             "       # N I E F I S K A L N Y #\n#1 KASJER 1\nNR UNIK. XYZ\n");
-  const Result report =
-      Run({"search", "FOLDER", "--by", "reports", "--numbers", "--show", "3", "--encoding", "cp1250"});
+  const Result report = Run(
+      {"search", "FOLDER", "--by", "reports", "--numbers", "--show", "3", "--encoding", "cp1250"});
   EXPECT_EQ(report.status, 0);
   EXPECT_EQ(report.out,
             "       NIP: 111-222-33-44\r\n30-12-1899                          000000\r\n"
@@ -218,15 +223,17 @@ TEST_F(CliTest, ReportPrintsThePeriodicReportAtTheGivenTime) {
   const Result report = Run({"report", "FOLDER", "--by", "numbers", "--from", "5", "--to", "6",
                              "--now", "12.12.2026 09:05"});
   EXPECT_EQ(report.status, 0) << report.err;
-  EXPECT_TRUE(report.out.starts_with("            NIP: 111-222-33-44            \n12-12-2026\n"
-                                     "  RAPORT OKRESOWY Z KOPII ELEKTRONICZNEJ  \n"
-                                     "       NR RAPORTU OD: 0005 DO: 0006       \n"))
+  EXPECT_TRUE(
+      report.out.starts_with("            NIP: 111-222-33-44            \n12-12-2026\n"
+                             "  RAPORT OKRESOWY Z KOPII ELEKTRONICZNEJ  \n"
+                             "       NR RAPORTU OD: 0005 DO: 0006       \n"))
       << report.out;
   EXPECT_NE(report.out.find("\nWALUTA                                 EUR\nKURS 1.0000\n"),
             std::string::npos)
       << "the currency text prints as two lines";
-  EXPECT_TRUE(report.out.ends_with("                                     09:05\n"
-                                   "             PL ABC 12345678              \n"));
+  EXPECT_TRUE(
+      report.out.ends_with("                                     09:05\n"
+                           "             PL ABC 12345678              \n"));
 }
 
 TEST_F(CliTest, ReportSelectionsWithoutReports) {
@@ -239,11 +246,14 @@ TEST_F(CliTest, ReportSelectionsWithoutReports) {
       {{"report", "FOLDER", "--ecr", "XYZ 00000001", "--by", "numbers"}, 0, "BRAK\u00A0RAPORTÓW\n"},
       {{"report", "FOLDER", "--ecr", "XYZ 00000001", "--by", "month"}, 0, ""},
       {{"report", "FOLDER", "--by", "numbers"}, 1, "Incorrect period!\n"},
-      {{"report", "FOLDER", "--by", "numbers", "--from", "6", "--to", "5", "--short"}, 1,
+      {{"report", "FOLDER", "--by", "numbers", "--from", "6", "--to", "5", "--short"},
+       1,
        "Incorrect numbers of reports!\n"},
-      {{"report", "FOLDER", "--from", "02.03.2014", "--to", "01.03.2014", "--short"}, 1,
+      {{"report", "FOLDER", "--from", "02.03.2014", "--to", "01.03.2014", "--short"},
+       1,
        "Incorrect period!\n"},
-      {{"report", "FOLDER", "--from", "02.03.2014", "--to", "01.03.2014"}, 0,
+      {{"report", "FOLDER", "--from", "02.03.2014", "--to", "01.03.2014"},
+       0,
        "BRAK\u00A0RAPORTÓW\n"},
   };
   for (const auto& c : cases) {
@@ -252,8 +262,9 @@ TEST_F(CliTest, ReportSelectionsWithoutReports) {
     EXPECT_EQ(result.err, c.err) << c.args.back();
     EXPECT_EQ(result.out, "") << c.args.back();
   }
-  EXPECT_EQ(Run({"--encoding", "cp1250", "report", "FOLDER", "--by", "month", "--month", "2014/05"}).err,
-            "BRAK\xA0RAPORT\xD3W\r\n");
+  EXPECT_EQ(
+      Run({"--encoding", "cp1250", "report", "FOLDER", "--by", "month", "--month", "2014/05"}).err,
+      "BRAK\xA0RAPORT\xD3W\r\n");
 }
 
 }  // namespace

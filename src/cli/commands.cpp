@@ -21,7 +21,8 @@ CommandOutput Cards(const CliOptions& options) {
   ScanFolder(selector, options);
   CommandOutput output;
   for (const auto& ecr : selector.Registry()) {
-    for (const auto& card : ecr->Cards) output.Lines.push_back(ecr->EcrId + "\t" + card->CardNumber);
+    for (const auto& card : ecr->Cards)
+      output.Lines.push_back(ecr->EcrId + "\t" + card->CardNumber);
   }
   return output;
 }

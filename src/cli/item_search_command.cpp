@@ -101,7 +101,8 @@ CommandOutput SearchCommand(const CliOptions& options) {
     return {EntryText(selector, result->Entries[*show - 1]), {}};
   }
   CommandOutput output;
-  for (size_t i = 0; i < result->Entries.size(); ++i) output.Lines.push_back(result->Entries.Text(i));
+  for (size_t i = 0; i < result->Entries.size(); ++i)
+    output.Lines.push_back(result->Entries.Text(i));
   return output;
 }
 

@@ -16,13 +16,13 @@ ReportSelection Selection(const std::string& by) {
 }
 
 // "YYYY/MM" with a month 01 to 12; it need not be one of the card's months.
-std::string MonthValue(const std::string& value) {
+void CheckMonth(const std::optional<std::string>& month) {
+  if (!month) return;
   try {
-    MonthFirstDay(value);
+    MonthFirstDay(*month);
   } catch (const std::exception&) {
-    throw UsageError("invalid month '" + value + "' for --month: use YYYY/MM");
+    throw UsageError("invalid month '" + *month + "' for --month: use YYYY/MM");
   }
-  return value;
 }
 
 // The periodic report tells the user through an information box; here the notices are kept.
@@ -39,8 +39,8 @@ CommandOutput ReportCommand(const CliOptions& options) {
   in.Selection = Selection(options.Get("by").value_or("period"));
   // The month form is always full, as the window's panel makes it.
   in.Full = !options.Has("short") || in.Selection == ReportSelection::kByMonth;
-  const std::optional<std::string> month =
-      options.Has("month") ? std::optional(MonthValue(*options.Get("month"))) : std::nullopt;
+  const std::optional<std::string> month = options.Get("month");
+  CheckMonth(month);
   const RangeOptions range = ReadRange(options, in.Selection == ReportSelection::kByNumber);
   const DateTime now = options.Now.value_or(LocalNow());
 

@@ -90,7 +90,8 @@ DateTime DateTime::FromDateAndTime(int year, int month, int day, int hour, int m
 }
 
 int64_t DateTime::Days() const {
-  return seconds_ >= 0 ? seconds_ / kSecondsPerDay : -((-seconds_ + kSecondsPerDay - 1) / kSecondsPerDay);
+  return seconds_ >= 0 ? seconds_ / kSecondsPerDay
+                       : -((-seconds_ + kSecondsPerDay - 1) / kSecondsPerDay);
 }
 
 int DateTime::SecondOfDay() const { return static_cast<int>(seconds_ - Days() * kSecondsPerDay); }
@@ -128,9 +129,9 @@ std::string FormatDateTime(std::string_view pattern, DateTime value) {
 }
 
 DateTime StrToDate(std::string_view text) {
-  const bool shaped = text.size() == 10 && IsDigit(text[0]) && IsDigit(text[1]) &&
-                      text[2] == '.' && IsDigit(text[3]) && IsDigit(text[4]) && text[5] == '.' &&
-                      IsDigit(text[6]) && IsDigit(text[7]) && IsDigit(text[8]) && IsDigit(text[9]);
+  const bool shaped = text.size() == 10 && IsDigit(text[0]) && IsDigit(text[1]) && text[2] == '.' &&
+                      IsDigit(text[3]) && IsDigit(text[4]) && text[5] == '.' && IsDigit(text[6]) &&
+                      IsDigit(text[7]) && IsDigit(text[8]) && IsDigit(text[9]);
   if (shaped) {
     const int day = Digits(text, 0, 2);
     const int month = Digits(text, 3, 2);

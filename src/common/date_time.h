@@ -21,8 +21,8 @@ class DateTime {
   static DateTime FromDateAndTime(int year, int month, int day, int hour, int minute);
 
   constexpr int64_t Seconds() const { return seconds_; }
-  int64_t Days() const;                 // whole days, rounded down
-  int SecondOfDay() const;              // 0 .. 86399
+  int64_t Days() const;     // whole days, rounded down
+  int SecondOfDay() const;  // 0 .. 86399
   bool IsZero() const { return seconds_ == 0; }
 
   int Year() const;

@@ -81,8 +81,8 @@ void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& resu
       }
     }
   };
-  int threads = options.Threads > 0 ? options.Threads
-                                    : static_cast<int>(std::thread::hardware_concurrency());
+  int threads =
+      options.Threads > 0 ? options.Threads : static_cast<int>(std::thread::hardware_concurrency());
   threads = std::clamp(threads, 1, static_cast<int>(std::max<size_t>(jobs.size(), 1)));
   std::vector<std::jthread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work);
@@ -91,9 +91,7 @@ void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& resu
 
 }  // namespace
 
-int32_t DayFileNumber(const std::filesystem::path& file) {
-  return StrToInt(PathText(file.stem()));
-}
+int32_t DayFileNumber(const std::filesystem::path& file) { return StrToInt(PathText(file.stem())); }
 
 int CompareDayFiles(const std::filesystem::path& left, const std::filesystem::path& right) {
   return DayFileNumber(left) - DayFileNumber(right);

@@ -24,14 +24,16 @@ inline uint32_t BreakMask(const char* p) {
 constexpr size_t kBlock = 8;
 inline uint32_t BreakMask(const char* p) {
   uint32_t mask = 0;
-  for (size_t i = 0; i < kBlock; ++i) mask |= static_cast<uint32_t>(p[i] == '\n' || p[i] == '\r') << i;
+  for (size_t i = 0; i < kBlock; ++i)
+    mask |= static_cast<uint32_t>(p[i] == '\n' || p[i] == '\r') << i;
   return mask;
 }
 #endif
 
 }  // namespace
 
-DayFile::DayFile(std::unique_ptr<FileBytes> bytes) : bytes_(std::move(bytes)), text_(bytes_->View()) {
+DayFile::DayFile(std::unique_ptr<FileBytes> bytes)
+    : bytes_(std::move(bytes)), text_(bytes_->View()) {
   if (text_.size() >= UINT32_MAX) throw JournalError("Day file too large");
   // The starts are found in one pass into a reused list, then copied into a list of exactly
   // their size: a guessed size would leave the list growing or holding memory it never uses.

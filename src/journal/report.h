@@ -20,8 +20,8 @@ namespace ej {
 
 // One VAT rate of a report.
 struct TVAT {
-  char Letter = 0;   // "A" to "G" (an exempt line may carry another character)
-  Amount Rate;       // percent; 0 for an exempt letter
+  char Letter = 0;  // "A" to "G" (an exempt line may carry another character)
+  Amount Rate;      // percent; 0 for an exempt letter
   bool Exempt = false;
 };
 
@@ -50,21 +50,21 @@ class ReportLines {
 
 class TReport {
  public:
-  int32_t Number = 0;                 // from the day file's name
-  std::vector<TReceipt> Receipts;     // fiscal receipts and non-fiscal documents, in file order
-  std::string FileName;               // full path of the day file (Windows-1250)
-  DateTime Date;                      // 0 when the report has no date line
+  int32_t Number = 0;              // from the day file's name
+  std::vector<TReceipt> Receipts;  // fiscal receipts and non-fiscal documents, in file order
+  std::string FileName;            // full path of the day file (Windows-1250)
+  DateTime Date;                   // 0 when the report has no date line
   ReportLines Lines;
-  std::array<Amount, 7> Sales{};      // per VAT letter A to G: taxed and exempt sales
-  std::array<Amount, 7> Vat{};        // per VAT letter A to G: "KWOTA PTU"
-  std::string_view NipLine;           // the last NIP line of the file, raw
-  int32_t ReceiptCount = 0;           // fiscal receipts in the file
-  std::string_view CurrencyName;      // last word of the "WALUTA" line
-  std::string CurrencyText;           // the "WALUTA" line, CR LF, and the line after it
+  std::array<Amount, 7> Sales{};  // per VAT letter A to G: taxed and exempt sales
+  std::array<Amount, 7> Vat{};    // per VAT letter A to G: "KWOTA PTU"
+  std::string_view NipLine;       // the last NIP line of the file, raw
+  int32_t ReceiptCount = 0;       // fiscal receipts in the file
+  std::string_view CurrencyName;  // last word of the "WALUTA" line
+  std::string CurrencyText;       // the "WALUTA" line, CR LF, and the line after it
   std::vector<TVAT> VatRates;
   int32_t GoodsDbChanges = 0;
   uint8_t RamResets = 0;
-  int32_t HeaderNumber = 0;           // last word of the line two above the heading
+  int32_t HeaderNumber = 0;  // last word of the line two above the heading
   bool VatRatesProgrammed = false;
   bool CurrencyChanged = false;
   std::string_view Sha1Line;
@@ -97,7 +97,10 @@ struct TCurrencySums {
 struct TCurrencyChangeNew {
   TCurrencyChangeNew(int32_t fromNumber, int32_t toNumber, DateTime fromDate, DateTime toDate,
                      std::string currencyName)
-      : FromDate(fromDate), ToDate(toDate), ToNumber(toNumber), FromNumber(fromNumber),
+      : FromDate(fromDate),
+        ToDate(toDate),
+        ToNumber(toNumber),
+        FromNumber(fromNumber),
         CurrencyName(std::move(currencyName)) {}
   DateTime FromDate;
   DateTime ToDate;

@@ -4,9 +4,9 @@
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "journal/markers.h"
+#include "journal/path_text.h"
 #include "journal/receipt_parser.h"
 #include "journal/report.h"
-#include "journal/path_text.h"
 
 namespace ej {
 namespace {

@@ -13,23 +13,18 @@ namespace {
 
 constexpr Cp1250Literal kNoReports{"BRAK\u00A0RAPORTÓW"};
 
-bool IsShort(TPeriodicMode mode) {
-  return mode == TPeriodicMode::pmShortPeriod || mode == TPeriodicMode::pmShortNumbers;
-}
-
 void AppendListing(const TSDCard& card, int32_t from, int32_t to, TPeriodicMode mode,
                    std::vector<std::string>& lines) {
-  if (IsShort(mode)) {
+  if (IsShortMode(mode)) {
     AppendShortListing(card, from, to, lines);
-  } else if (mode == TPeriodicMode::pmFullPeriod || mode == TPeriodicMode::pmFullNumbers ||
-             mode == TPeriodicMode::pmFullMonth) {
+  } else if (IsFullMode(mode)) {
     AppendFullListing(card, from, to, lines);
   }
 }
 
 // One part: head block, listing and summary.
-void AppendPart(const ReportContext& context, const std::string& nipText, int32_t from,
-                int32_t to, DateTime fromDate, DateTime toDate, TPeriodicMode mode,
+void AppendPart(const ReportContext& context, const std::string& nipText, int32_t from, int32_t to,
+                DateTime fromDate, DateTime toDate, TPeriodicMode mode,
                 std::vector<std::string>& lines) {
   AppendReportHeader(nipText, from, to, fromDate, toDate, mode, context.Now(), lines);
   AppendListing(context.Card, from, to, mode, lines);

@@ -4,8 +4,8 @@
 
 #include "common/cp1250.h"
 #include "common/text.h"
-#include "testing/report_card.h"
 #include "testing/recorded_notices.h"
+#include "testing/report_card.h"
 
 namespace ej {
 namespace {
@@ -21,7 +21,10 @@ TSDCard Card() {
                                "04-03-2014", "05-03-2014", "06-03-2014"};
   for (int n = 1; n <= 6; ++n) {
     std::vector<std::string> body = {"PTU A 23.00%",
-                                     Pad("WALUTA", n < 3 ? "PLN" : n < 5 ? "EUR" : "USD"), "x"};
+                                     Pad("WALUTA", n < 3   ? "PLN"
+                                                   : n < 5 ? "EUR"
+                                                           : "USD"),
+                                     "x"};
     if (n == 3 || n == 5) body.push_back("ZMIANA WALUTY");
     reports.push_back(testing::MakeReport(n, dates[n - 1], body));
   }
@@ -61,19 +64,16 @@ TEST(PeriodicReportTest, SplitsTheRangeBeforeEachCurrencyChange) {
   EXPECT_EQ(Skeleton(Build(1, 6, kCallerFrom, kCallerTo, notices)),
             (std::vector<std::string>{
                 "NR RAPORTU OD: 0001 DO: 0002", "OD DATY: 20-02-2014", "DO DATY: 02-03-2014",
-                "PL ABC 12345678", "-", "-",
-                "NR RAPORTU OD: 0003 DO: 0004", "OD DATY: 03-03-2014", "DO DATY: 04-03-2014",
-                "PL ABC 12345678", "-", "-",
-                "NR RAPORTU OD: 0005 DO: 0006", "OD DATY: 05-03-2014", "DO DATY: 06-03-2014",
-                "PL ABC 12345678", "-", "-"}));
+                "PL ABC 12345678", "-", "-", "NR RAPORTU OD: 0003 DO: 0004", "OD DATY: 03-03-2014",
+                "DO DATY: 04-03-2014", "PL ABC 12345678", "-", "-", "NR RAPORTU OD: 0005 DO: 0006",
+                "OD DATY: 05-03-2014", "DO DATY: 06-03-2014", "PL ABC 12345678", "-", "-"}));
   EXPECT_TRUE(notices.texts.empty());
 }
 
 TEST(PeriodicReportTest, WithoutASplitOneReportWithTheCallersDates) {
   RecordedNotices notices;
-  const std::vector<std::string> unsplit = {"NR RAPORTU OD: 0003 DO: 0004",
-                                            "OD DATY: 20-02-2014", "DO DATY: 20-03-2014",
-                                            "PL ABC 12345678"};
+  const std::vector<std::string> unsplit = {"NR RAPORTU OD: 0003 DO: 0004", "OD DATY: 20-02-2014",
+                                            "DO DATY: 20-03-2014", "PL ABC 12345678"};
   EXPECT_EQ(Skeleton(Build(3, 4, kCallerFrom, kCallerTo, notices)), unsplit)
       << "a change on the first report does not split";
   EXPECT_EQ(Skeleton(Build(4, 4, kCallerFrom, kCallerTo, notices)),

@@ -26,13 +26,13 @@ struct LetterTotals {
 struct TPeriodTotals {
   std::array<LetterTotals, 7> Letters{};  // A to G
   Amount VatTotal;
-  Amount GrandTotal;                      // all sales plus VatTotal
+  Amount GrandTotal;  // all sales plus VatTotal
   uint8_t RamResets = 0;
-  uint8_t GoodsDbChangeReports = 0;       // reports with goods-database changes
-  int32_t FiscalReceiptCount = 0;         // not cancelled
+  uint8_t GoodsDbChangeReports = 0;  // reports with goods-database changes
+  int32_t FiscalReceiptCount = 0;    // not cancelled
   int32_t CancelledReceiptCount = 0;
   Amount CancelledReceiptValue;
-  std::string CurrencyText;               // of the report numbered From
+  std::string CurrencyText;  // of the report numbered From
 };
 
 struct ReceiptCounts {

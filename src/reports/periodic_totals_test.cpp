@@ -22,11 +22,11 @@ const std::vector<std::string> kProgramming = {"   P R O G R A M O W A N I E",
                                                "     S T A W E K   P T U", ""};
 
 std::vector<std::string> Receipt(const char* amount, bool cancelled) {
-  return FiscalReceipt({ItemLine("CHLEB", "1x" + std::string(amount), amount, 'A'),
-                        ItemLine("MLEKO", "1x1.00", "1.00", 'B')},
-                       cancelled ? std::vector<std::string>{"*  A N U L O W A N Y  *"}
-                                 : testing::Total(),
-                       "01-03-2014", "7");
+  return FiscalReceipt(
+      {ItemLine("CHLEB", "1x" + std::string(amount), amount, 'A'),
+       ItemLine("MLEKO", "1x1.00", "1.00", 'B')},
+      cancelled ? std::vector<std::string>{"*  A N U L O W A N Y  *"} : testing::Total(),
+      "01-03-2014", "7");
 }
 
 // Report 1 opens the range with A 23 %, B 8 %, C exempt (and a later taxed C line), D 0 %;
@@ -40,25 +40,25 @@ TSDCard Card() {
   testing::Append(documents3, Receipt("0.50", true));
 
   std::vector<TReport> reports;
-  reports.push_back(MakeReport(
-      1, "01-03-2014",
-      {"PTU A 23.00%", "PTU B 8.00%", "C SP.ZW.PTU", "PTU C 5.00%", "PTU D 0.00%", "PTU X 9.00%",
-       Dashes(), Pad("SPRZED.OPOD.PTU A", "100.00"), Pad("SPRZED.ZW.PTU C", "20.00"),
-       Pad("KWOTA PTU A", "18.70"), Dashes(), Pad("WALUTA", "PLN"), "ZŁOTY",
-       "ZEROWANIE PAMIĘCI RAM Z 01-03-2014"},
-      documents1));
-  reports.push_back(MakeReport(
-      2, "02-03-2014",
-      {"PTU A 23.00%", "PTU B 7.00%", "C SP.ZW.PTU", "PTU D 5.00%", Dashes(),
-       Pad("SPRZED.OPOD.PTU A", "10.00"), Pad("SPRZED.OPOD.PTU E", "10.00"),
-       Pad("KWOTA PTU E", "1.00"), Dashes(), Pad("WALUTA", "EUR"), "EURO",
-       "WYKONANO ZMIANY W BAZIE TOW.  3"},
-      kProgramming));
-  reports.push_back(MakeReport(
-      3, "03-03-2014",
-      {"PTU A 23.00%", "PTU B 5.00%", Dashes(), Pad("SPRZED.OPOD.PTU B", "1.00"), Dashes(),
-       "ZEROWANIE PAMIĘCI RAM Z", "ZEROWANIE PAMIĘCI RAM Z"},
-      documents3));
+  reports.push_back(
+      MakeReport(1, "01-03-2014",
+                 {"PTU A 23.00%", "PTU B 8.00%", "C SP.ZW.PTU", "PTU C 5.00%", "PTU D 0.00%",
+                  "PTU X 9.00%", Dashes(), Pad("SPRZED.OPOD.PTU A", "100.00"),
+                  Pad("SPRZED.ZW.PTU C", "20.00"), Pad("KWOTA PTU A", "18.70"), Dashes(),
+                  Pad("WALUTA", "PLN"), "ZŁOTY", "ZEROWANIE PAMIĘCI RAM Z 01-03-2014"},
+                 documents1));
+  reports.push_back(
+      MakeReport(2, "02-03-2014",
+                 {"PTU A 23.00%", "PTU B 7.00%", "C SP.ZW.PTU", "PTU D 5.00%", Dashes(),
+                  Pad("SPRZED.OPOD.PTU A", "10.00"), Pad("SPRZED.OPOD.PTU E", "10.00"),
+                  Pad("KWOTA PTU E", "1.00"), Dashes(), Pad("WALUTA", "EUR"), "EURO",
+                  "WYKONANO ZMIANY W BAZIE TOW.  3"},
+                 kProgramming));
+  reports.push_back(
+      MakeReport(3, "03-03-2014",
+                 {"PTU A 23.00%", "PTU B 5.00%", Dashes(), Pad("SPRZED.OPOD.PTU B", "1.00"),
+                  Dashes(), "ZEROWANIE PAMIĘCI RAM Z", "ZEROWANIE PAMIĘCI RAM Z"},
+                 documents3));
   return testing::CardOf(std::move(reports));
 }
 
@@ -116,8 +116,10 @@ TEST(PeriodicTotalsTest, RangeWithoutItsFirstReportOrWithInvertedDates) {
 
 TEST(PeriodicTotalsTest, CountersStopAt255) {
   std::vector<TReport> reports;
-  reports.push_back(MakeReport(1, "01-03-2014", std::vector<std::string>(200, "ZEROWANIE PAMIĘCI RAM Z")));
-  reports.push_back(MakeReport(2, "02-03-2014", std::vector<std::string>(55, "ZEROWANIE PAMIĘCI RAM Z")));
+  reports.push_back(
+      MakeReport(1, "01-03-2014", std::vector<std::string>(200, "ZEROWANIE PAMIĘCI RAM Z")));
+  reports.push_back(
+      MakeReport(2, "02-03-2014", std::vector<std::string>(55, "ZEROWANIE PAMIĘCI RAM Z")));
   reports.push_back(MakeReport(3, "03-03-2014", {"ZEROWANIE PAMIĘCI RAM Z"}));
   const TSDCard card = testing::CardOf(std::move(reports));
   NoNotices notices;

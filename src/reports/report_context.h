@@ -23,6 +23,15 @@ enum class TPeriodicMode : uint8_t {
   pmFullMonth = 4,
 };
 
+// The three full modes write the daily reports' texts; the two short ones only rate changes.
+inline bool IsFullMode(TPeriodicMode mode) {
+  return mode == TPeriodicMode::pmFullPeriod || mode == TPeriodicMode::pmFullNumbers ||
+         mode == TPeriodicMode::pmFullMonth;
+}
+inline bool IsShortMode(TPeriodicMode mode) {
+  return mode == TPeriodicMode::pmShortPeriod || mode == TPeriodicMode::pmShortNumbers;
+}
+
 // The messages the window would show in an information box; the caller decides how.
 class Notifier {
  public:
@@ -34,7 +43,7 @@ using Clock = std::function<DateTime()>;
 
 struct ReportContext {
   const TSDCard& Card;
-  std::string EcrText;      // the selected register's ID, printed in the footer
+  std::string EcrText;  // the selected register's ID, printed in the footer
   RangeMessages Messages;
   Clock Now;
   Notifier& Notices;

@@ -19,11 +19,10 @@ TSDCard Card() {
       5, "05-03-2014",
       {"PTU A 23.00%", "PTU B 8.00%", Dashes(), Pad("SPRZED.OPOD.PTU A", "10.00"), Dashes(),
        Pad("ZAPEŁNIENIE PAM. FISKALNEJ", "0.01%"), Dashes(), "LICZNIK 1", Dashes(),
-       "             Numer kontrolny:", "abc123", "05-03-2014 21:28", "SHA-1 Danych dobowych:",
-       "#hash5"}));
+       "             Numer kontrolny:", "abc123", "05-03-2014 21:28",
+       "SHA-1 Danych dobowych:", "#hash5"}));
   reports.push_back(testing::MakeReport(
-      6, "06-03-2014",
-      {"PTU A 23.00%", "PTU B 5.00%", "G SP.ZW.PTU", "Numer kontrolny:", "x"},
+      6, "06-03-2014", {"PTU A 23.00%", "PTU B 5.00%", "G SP.ZW.PTU", "Numer kontrolny:", "x"},
       {"   P R O G R A M O W A N I E", "     S T A W E K   P T U", ""}));
   reports.push_back(ParseReport(
       7, "7.day",
@@ -46,14 +45,13 @@ TEST(ReportListingTest, FullListingShowsRatesChangesAndReportTexts) {
   AppendFullListing(card, 5, 7, lines);
   std::vector<std::string> expected = {Dashes(), kRates5[0], kRates5[1], Dashes(),
                                        // report 5: everything after its first dash rule
-                                       Pad("05-03-2014", "Nr 0001"), "PTU A 23.00%",
-                                       "PTU B 8.00%", Dashes(), Pad("SPRZED.OPOD.PTU A", "10.00"),
-                                       Dashes(),
+                                       Pad("05-03-2014", "Nr 0001"), "PTU A 23.00%", "PTU B 8.00%",
+                                       Dashes(), Pad("SPRZED.OPOD.PTU A", "10.00"), Dashes(),
                                        // the memory-fill line and the dash rule after it go
-                                       "LICZNIK 1", Dashes(), "             Numer kontrolny:",
-                                       "abc123", "          SHA-1 Danych dobowych:          ",
-                                       "#hash5", "05-03-2014 21:28", "SHA-1 Danych dobowych:",
-                                       "#hash5",
+                                       "LICZNIK 1", Dashes(),
+                                       "             Numer kontrolny:", "abc123",
+                                       "          SHA-1 Danych dobowych:          ", "#hash5",
+                                       "05-03-2014 21:28", "SHA-1 Danych dobowych:", "#hash5",
                                        // the last five lines are never written
                                        "",
                                        // report 6: its rate change, then its text
@@ -79,18 +77,22 @@ TEST(ReportListingTest, ShortListingShowsStartingRatesAndLaterChanges) {
     int from, to;
     std::vector<std::string> lines;
   } cases[] = {
-      {5, 7, [] {
-         std::vector<std::string> l = {Dashes(), kRates5[0], kRates5[1], Dashes(), kNewRates, kFrom6};
+      {5, 7,
+       [] {
+         std::vector<std::string> l = {Dashes(), kRates5[0], kRates5[1],
+                                       Dashes(), kNewRates,  kFrom6};
          testing::Append(l, kRates6);
          return l;
        }()},
       {5, 5, {Dashes(), kRates5[0], kRates5[1]}},
-      {6, 7, [] {
+      {6, 7,
+       [] {
          std::vector<std::string> l = {Dashes()};
          testing::Append(l, kRates6);
          return l;
        }()},
-      {4, 6, [] {
+      {4, 6,
+       [] {
          std::vector<std::string> l = {Dashes(), kNewRates, kFrom6};
          testing::Append(l, kRates6);
          return l;
@@ -108,14 +110,16 @@ TEST(ReportListingTest, EachReportStartsWithAFreshControlCount) {
   // does not inherit the count.
   std::vector<TReport> reports;
   reports.push_back(testing::MakeReport(1, "01-03-2014", {"Numer kontrolny:", "a1"}));
-  reports.push_back(testing::MakeReport(2, "02-03-2014", {"B", "C", "SHA-1 Danych dobowych:", "#h2"}));
+  reports.push_back(
+      testing::MakeReport(2, "02-03-2014", {"B", "C", "SHA-1 Danych dobowych:", "#h2"}));
   const TSDCard card = testing::CardOf(std::move(reports));
   std::vector<std::string> lines;
   AppendReportBody(card.Years[0].Months[0].Days[0].Reports[0], lines);
   AppendReportBody(card.Years[0].Months[0].Days[0].Reports[1], lines);
-  EXPECT_EQ(testing::Utf8Lines(lines), (std::vector<std::string>{Pad("01-03-2014", "Nr 0001"), "Numer kontrolny:",
-                                                   "a1", Pad("02-03-2014", "Nr 0001"), "B", "C",
-                                                   "SHA-1 Danych dobowych:", "#h2"}));
+  EXPECT_EQ(testing::Utf8Lines(lines),
+            (std::vector<std::string>{Pad("01-03-2014", "Nr 0001"), "Numer kontrolny:", "a1",
+                                      Pad("02-03-2014", "Nr 0001"), "B", "C",
+                                      "SHA-1 Danych dobowych:", "#h2"}));
 }
 
 }  // namespace

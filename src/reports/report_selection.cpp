@@ -54,16 +54,25 @@ void RunDriver(const ReportContext& context, const ReportSearchInputs& in,
                std::vector<std::string>& lines) {
   switch (in.Selection) {
     case ReportSelection::kByMonth:
-      in.Full ? ReportByMonth(context, in.MonthText, lines)
-              : ShortReportByMonth(context, in.MonthText, lines);
+      if (in.Full) {
+        ReportByMonth(context, in.MonthText, lines);
+      } else {
+        ShortReportByMonth(context, in.MonthText, lines);
+      }
       break;
     case ReportSelection::kByPeriod:
-      in.Full ? FullReportByPeriod(context, lines, in.FromDate, in.ToDate)
-              : ShortReportByPeriod(context, lines, in.FromDate, in.ToDate);
+      if (in.Full) {
+        FullReportByPeriod(context, lines, in.FromDate, in.ToDate);
+      } else {
+        ShortReportByPeriod(context, lines, in.FromDate, in.ToDate);
+      }
       break;
     case ReportSelection::kByNumber:
-      in.Full ? FullReportByNumbers(context, in.FromNumber, in.ToNumber, lines)
-              : ShortReportByNumbers(context, in.FromNumber, in.ToNumber, lines);
+      if (in.Full) {
+        FullReportByNumbers(context, in.FromNumber, in.ToNumber, lines);
+      } else {
+        ShortReportByNumbers(context, in.FromNumber, in.ToNumber, lines);
+      }
       break;
   }
 }

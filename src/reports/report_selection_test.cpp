@@ -6,8 +6,8 @@
 #include "common/journal_error.h"
 #include "common/text.h"
 #include "testing/journal_text.h"
-#include "testing/temp_folder.h"
 #include "testing/recorded_notices.h"
+#include "testing/temp_folder.h"
 
 namespace ej {
 namespace {
@@ -17,9 +17,10 @@ using testing::Pad;
 using testing::RecordedNotices;
 
 std::string Day(const std::string& date) {
-  return testing::DayText(testing::DailyReport(
-      date, 1, {"PTU A 23.00%", testing::Dashes(), "SPRZED.OPOD.PTU A 10.00",
-                testing::Dashes(), Pad("WALUTA", "PLN"), "x"}));
+  return testing::DayText(
+      testing::DailyReport(date, 1,
+                           {"PTU A 23.00%", testing::Dashes(), "SPRZED.OPOD.PTU A 10.00",
+                            testing::Dashes(), Pad("WALUTA", "PLN"), "x"}));
 }
 
 // Reports 12 to 15 of ABC 12345678, card 001; report 15 carries an earlier date than 14.
@@ -82,8 +83,8 @@ TEST(ReportSelectionTest, MonthEnds) {
 
 TEST(ReportSelectionTest, MonthTextsThatAreNotYearSlashMonthAreNoDate) {
   EXPECT_EQ(MonthFirstDay("2012/02"), D(1, 2));
-  for (const char* text : {"2012-02", "12/02", "2012/2", "2012/13", "2012/00", "20x2/02",
-                           "2012/02 ", "0000/01"}) {
+  for (const char* text :
+       {"2012-02", "12/02", "2012/2", "2012/13", "2012/00", "20x2/02", "2012/02 ", "0000/01"}) {
     try {
       MonthFirstDay(text);
       ADD_FAILURE() << text;
@@ -121,18 +122,22 @@ TEST(ReportSelectionTest, EachSelectionBecomesARangeOfNumbers) {
     ReportSearchInputs inputs;
     std::vector<std::string> skeleton;
   } cases[] = {
-      {"month: 12 to 15 are dated in February, 14 in between is summed too", month,
+      {"month: 12 to 15 are dated in February, 14 in between is summed too",
+       month,
        {"RAPORT MIESIĘCZNY Z KOPII ELEKTRONICZNEJ", "NR RAPORTU OD: 0012 DO: 0015",
         "NR RAPORTU OD: 0012 DO: 0015", "OD DATY: 01-02-2012", "DO DATY: 29-02-2012",
         "SPRZED.OPOD.PTU A                    40.00"}},
-      {"period of one day", period,
+      {"period of one day",
+       period,
        {"OD DATY: 01-03-2012", "DO DATY: 01-03-2012", "NR RAPORTU OD: 0014 DO: 0014",
         "NR RAPORTU OD: 0014 DO: 0014", "OD DATY: 01-03-2012", "DO DATY: 01-03-2012",
         "SPRZED.OPOD.PTU A                    10.00"}},
-      {"short period", shortPeriod,
+      {"short period",
+       shortPeriod,
        {"OD DATY: 01-03-2012", "DO DATY: 01-03-2012", "NR RAPORTU OD: 0014 DO: 0014",
         "SPRZED.OPOD.PTU A                    10.00"}},
-      {"numbers take the dates of their reports", numbers,
+      {"numbers take the dates of their reports",
+       numbers,
        {"NR RAPORTU OD: 0013 DO: 0014", "OD DATY: 29-02-2012", "DO DATY: 01-03-2012",
         "NR RAPORTU OD: 0013 DO: 0014", "OD DATY: 29-02-2012", "DO DATY: 01-03-2012",
         "SPRZED.OPOD.PTU A                    20.00"}},

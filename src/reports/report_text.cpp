@@ -21,27 +21,20 @@ std::string Date(DateTime date) { return FormatDateTime("dd-MM-yyyy", date); }
 std::string Money(Amount amount) { return Format("%.2f", {amount}); }
 
 std::string NumbersLine(int32_t from, int32_t to) {
-  return CenterText(Format("NR RAPORTU OD: %s DO: %s",
-                           {Format("%.4d", {from}), Format("%.4d", {to})}));
+  return CenterText(
+      Format("NR RAPORTU OD: %s DO: %s", {Format("%.4d", {from}), Format("%.4d", {to})}));
 }
 std::string FromDateLine(DateTime date) { return CenterText(Format("OD DATY: %s", {Date(date)})); }
 std::string ToDateLine(DateTime date) { return CenterText(Format("DO DATY: %s", {Date(date)})); }
-
-bool IsFull(TPeriodicMode mode) {
-  return mode == TPeriodicMode::pmFullPeriod || mode == TPeriodicMode::pmFullNumbers ||
-         mode == TPeriodicMode::pmFullMonth;
-}
-bool IsShort(TPeriodicMode mode) {
-  return mode == TPeriodicMode::pmShortPeriod || mode == TPeriodicMode::pmShortNumbers;
-}
 
 void AppendLetterLines(const TPeriodTotals& totals, std::vector<std::string>& lines) {
   for (size_t i = 0; i < totals.Letters.size(); ++i) {
     const LetterTotals& letter = totals.Letters[i];
     const std::string name(1, static_cast<char>('A' + i));
     if (!letter.Present) continue;
-    lines.push_back(letter.Exempt ? Format("SPRZED.ZW.PTU %s %26.26s", {name, Money(letter.Sales)})
-                                  : Format("SPRZED.OPOD.PTU %s %24.24s", {name, Money(letter.Sales)}));
+    lines.push_back(letter.Exempt
+                        ? Format("SPRZED.ZW.PTU %s %26.26s", {name, Money(letter.Sales)})
+                        : Format("SPRZED.OPOD.PTU %s %24.24s", {name, Money(letter.Sales)}));
   }
   for (size_t i = 0; i < totals.Letters.size(); ++i) {
     const LetterTotals& letter = totals.Letters[i];
@@ -64,10 +57,10 @@ void AppendCounterLines(const TPeriodTotals& totals, std::vector<std::string>& l
   lines.push_back(
       Format("%-30.30s%12.12s", {kReceiptCount.view(), Format("%d", {totals.FiscalReceiptCount})}));
   if (totals.CancelledReceiptCount != 0) {
-    lines.push_back(Format("%-30.30s%12.12s", {kCancelledCount.view(),
-                                               Format("%d", {totals.CancelledReceiptCount})}));
     lines.push_back(Format("%-30.30s%12.12s",
-                           {kCancelledValue.view(), Money(totals.CancelledReceiptValue)}));
+                           {kCancelledCount.view(), Format("%d", {totals.CancelledReceiptCount})}));
+    lines.push_back(
+        Format("%-30.30s%12.12s", {kCancelledValue.view(), Money(totals.CancelledReceiptValue)}));
   }
 }
 
@@ -78,7 +71,7 @@ std::string DashRule() { return CenterText(kDashes40); }
 void AppendReportHeader(std::string_view nipText, int32_t fromNumber, int32_t toNumber,
                         DateTime fromDate, DateTime toDate, TPeriodicMode mode, DateTime today,
                         std::vector<std::string>& lines) {
-  if (!IsFull(mode) && !IsShort(mode)) return;
+  if (!IsFullMode(mode) && !IsShortMode(mode)) return;
   lines.push_back(CenterText(nipText));
   lines.push_back(Date(today));
   const std::string shortTitle[] = {CenterText(marker::kNonFiscal.view()),
@@ -89,8 +82,9 @@ void AppendReportHeader(std::string_view nipText, int32_t fromNumber, int32_t to
                                  ToDateLine(toDate), NumbersLine(fromNumber, toNumber)});
       break;
     case TPeriodicMode::pmFullNumbers:
-      lines.insert(lines.end(), {CenterText(kPeriodicTitle.view()), NumbersLine(fromNumber, toNumber),
-                                 FromDateLine(fromDate), ToDateLine(toDate)});
+      lines.insert(lines.end(),
+                   {CenterText(kPeriodicTitle.view()), NumbersLine(fromNumber, toNumber),
+                    FromDateLine(fromDate), ToDateLine(toDate)});
       break;
     case TPeriodicMode::pmShortPeriod:
       lines.insert(lines.end(), {shortTitle[0], shortTitle[1], FromDateLine(fromDate),
@@ -111,10 +105,10 @@ void AppendReportHeader(std::string_view nipText, int32_t fromNumber, int32_t to
 void AppendPeriodSummary(const TPeriodTotals& totals, int32_t fromNumber, int32_t toNumber,
                          DateTime fromDate, DateTime toDate, TPeriodicMode mode, DateTime now,
                          std::string_view ecrText, std::vector<std::string>& lines) {
-  if (IsFull(mode)) {
+  if (IsFullMode(mode)) {
     lines.insert(lines.end(), {CenterText(kSummaryTitle.view()), NumbersLine(fromNumber, toNumber),
                                FromDateLine(fromDate), ToDateLine(toDate), DashRule()});
-  } else if (IsShort(mode)) {
+  } else if (IsShortMode(mode)) {
     lines.insert(lines.end(), {DashRule(), CenterText(kSummaryTitle.view()), DashRule()});
   }
   AppendLetterLines(totals, lines);
@@ -122,9 +116,9 @@ void AppendPeriodSummary(const TPeriodTotals& totals, int32_t fromNumber, int32_
   lines.push_back(Format("%s %26.26s", {kTotalDue.view(), Money(totals.GrandTotal)}));
   AppendCounterLines(totals, lines);
   lines.push_back(totals.CurrencyText);
-  if (!IsFull(mode) && !IsShort(mode)) return;
+  if (!IsFullMode(mode) && !IsShortMode(mode)) return;
   lines.push_back(DashRule());
-  if (IsShort(mode)) lines.push_back(CenterText(marker::kNonFiscal.view()));
+  if (IsShortMode(mode)) lines.push_back(CenterText(marker::kNonFiscal.view()));
   lines.push_back(Format("%42.42s", {FormatDateTime("HH:mm", now)}));
   lines.push_back(Format("%42.42s", {CenterText("PL " + std::string(ecrText))}));
 }

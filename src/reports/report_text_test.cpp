@@ -34,8 +34,7 @@ TEST(ReportTextTest, HeadBlockOfEachMode) {
   } cases[] = {
       {TPeriodicMode::pmFullPeriod, {nip, "12-12-2026", periodic, from, to, numbers}},
       {TPeriodicMode::pmFullNumbers, {nip, "12-12-2026", periodic, numbers, from, to}},
-      {TPeriodicMode::pmShortPeriod,
-       {nip, "12-12-2026", nonFiscal, shortTitle, from, to, numbers}},
+      {TPeriodicMode::pmShortPeriod, {nip, "12-12-2026", nonFiscal, shortTitle, from, to, numbers}},
       {TPeriodicMode::pmShortNumbers,
        {nip, "12-12-2026", nonFiscal, shortTitle, numbers, from, to}},
       {TPeriodicMode::pmFullMonth,
@@ -71,7 +70,8 @@ TPeriodTotals FullTotals() {
   totals.FiscalReceiptCount = 417;
   totals.CancelledReceiptCount = 4;
   totals.CancelledReceiptValue = ParseAmount("-0.004");
-  totals.CurrencyText = Utf8ToCp1250("WALUTA EWIDENCYJNA                     PLN\r\nOBOWIĄZUJE OD 01-03-2014");
+  totals.CurrencyText =
+      Utf8ToCp1250("WALUTA EWIDENCYJNA                     PLN\r\nOBOWIĄZUJE OD 01-03-2014");
   return totals;
 }
 
@@ -79,29 +79,30 @@ TEST(ReportTextTest, FullSummaryWithEveryOptionalLine) {
   std::vector<std::string> lines;
   AppendPeriodSummary(FullTotals(), 5, 30, kMay1, kMay31, TPeriodicMode::pmFullNumbers, kToday,
                       "ABC 12345678", lines);
-  EXPECT_EQ(testing::Utf8Lines(lines), (std::vector<std::string>{
-                             "          ŁĄCZNY RAPORT OKRESOWY          ",
-                             "       NR RAPORTU OD: 0005 DO: 0030       ",
-                             "           OD DATY: 01-05-2014            ",
-                             "           DO DATY: 31-05-2014            ",
-                             testing::Dashes(),
-                             "SPRZED.OPOD.PTU A                  1234.50",
-                             "SPRZED.OPOD.PTU B                   100.00",
-                             "SPRZED.ZW.PTU C                      20.50",
-                             "KWOTA PTU A+                        230.87",
-                             "KWOTA PTU B                           7.41",
-                             "SUMA PTU                            238.28",
-                             "SUMA NALEŻNOŚCI                    1603.27",
-                             "ZEROWANIE RAM                            2",
-                             "WYKONANO ZMIANY W BAZIE TOW.             3",
-                             "ILOŚĆ PARAGONÓW                        417",
-                             "ILOŚĆ ANUL.PARAGONÓW                     4",
-                             "WARTOŚĆ ANUL.PARAGONÓW                0.00",
-                             "WALUTA EWIDENCYJNA                     PLN\r\nOBOWIĄZUJE OD 01-03-2014",
-                             testing::Dashes(),
-                             "                                     09:05",
-                             C("PL ABC 12345678"),
-                         }));
+  EXPECT_EQ(testing::Utf8Lines(lines),
+            (std::vector<std::string>{
+                "          ŁĄCZNY RAPORT OKRESOWY          ",
+                "       NR RAPORTU OD: 0005 DO: 0030       ",
+                "           OD DATY: 01-05-2014            ",
+                "           DO DATY: 31-05-2014            ",
+                testing::Dashes(),
+                "SPRZED.OPOD.PTU A                  1234.50",
+                "SPRZED.OPOD.PTU B                   100.00",
+                "SPRZED.ZW.PTU C                      20.50",
+                "KWOTA PTU A+                        230.87",
+                "KWOTA PTU B                           7.41",
+                "SUMA PTU                            238.28",
+                "SUMA NALEŻNOŚCI                    1603.27",
+                "ZEROWANIE RAM                            2",
+                "WYKONANO ZMIANY W BAZIE TOW.             3",
+                "ILOŚĆ PARAGONÓW                        417",
+                "ILOŚĆ ANUL.PARAGONÓW                     4",
+                "WARTOŚĆ ANUL.PARAGONÓW                0.00",
+                "WALUTA EWIDENCYJNA                     PLN\r\nOBOWIĄZUJE OD 01-03-2014",
+                testing::Dashes(),
+                "                                     09:05",
+                C("PL ABC 12345678"),
+            }));
 }
 
 TEST(ReportTextTest, ShortSummaryCarriesTheNonFiscalMarkAndLeavesOutEmptyCounters) {
@@ -114,20 +115,20 @@ TEST(ReportTextTest, ShortSummaryCarriesTheNonFiscalMarkAndLeavesOutEmptyCounter
   AppendPeriodSummary(totals, 5, 30, kMay1, kMay31, TPeriodicMode::pmShortPeriod, kToday, longEcr,
                       lines);
   EXPECT_EQ(testing::Utf8Lines(lines), (std::vector<std::string>{
-                             testing::Dashes(),
-                             "          ŁĄCZNY RAPORT OKRESOWY          ",
-                             testing::Dashes(),
-                             "SPRZED.OPOD.PTU G                    -5.00",
-                             "KWOTA PTU G                          -0.93",
-                             "SUMA PTU                             -0.93",
-                             "SUMA NALEŻNOŚCI                      -5.93",
-                             "ILOŚĆ PARAGONÓW                          0",
-                             "",
-                             testing::Dashes(),
-                             "        # N I E F I S K A L N Y #         ",
-                             "                                     09:05",
-                             "PL " + std::string(39, 'X'),
-                         }));
+                                           testing::Dashes(),
+                                           "          ŁĄCZNY RAPORT OKRESOWY          ",
+                                           testing::Dashes(),
+                                           "SPRZED.OPOD.PTU G                    -5.00",
+                                           "KWOTA PTU G                          -0.93",
+                                           "SUMA PTU                             -0.93",
+                                           "SUMA NALEŻNOŚCI                      -5.93",
+                                           "ILOŚĆ PARAGONÓW                          0",
+                                           "",
+                                           testing::Dashes(),
+                                           "        # N I E F I S K A L N Y #         ",
+                                           "                                     09:05",
+                                           "PL " + std::string(39, 'X'),
+                                       }));
 }
 
 }  // namespace

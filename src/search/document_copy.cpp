@@ -12,7 +12,7 @@ constexpr std::string_view kControlCopyTitle = "------------ KOPIA  KONTROLNA --
 template <typename List>
 auto At(const List& list, int32_t index) -> decltype(&list[0]) {
   return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 template <typename View>

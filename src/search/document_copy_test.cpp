@@ -16,11 +16,10 @@ TEST(DocumentCopyTest, AReceiptShowsItsStoredLinesUnchanged) {
   FindNonFiscalInReportRange({card.selector, {}}, 6, 6, list);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(testing::Utf8Lines(EntryText(card.selector, list[0])),
-            (std::vector<std::string>{"       NIP: 111-222-33-44",
-                                      "01-03-2014                           #0078",
-                                      "       # N I E F I S K A L N Y #", "WPŁATA DO KASY  100.00",
-                                      "       # N I E F I S K A L N Y #", "#1 KASJER 1",
-                                      "NR UNIK. XYZ"}));
+            (std::vector<std::string>{
+                "       NIP: 111-222-33-44", "01-03-2014                           #0078",
+                "       # N I E F I S K A L N Y #", "WPŁATA DO KASY  100.00",
+                "       # N I E F I S K A L N Y #", "#1 KASJER 1", "NR UNIK. XYZ"}));
 }
 
 TEST(DocumentCopyTest, AReportShowsItsControlCopy) {
@@ -43,8 +42,8 @@ TEST(DocumentCopyTest, AReportShowsItsControlCopy) {
 
   EXPECT_EQ(testing::Utf8Lines(EntryText(card.selector, list[1])),
             (std::vector<std::string>{"       NIP: 111-222-33-44",
-                                      "30-12-1899                          000000",
-                                      header[2], header[3], header[4]}))
+                                      "30-12-1899                          000000", header[2],
+                                      header[3], header[4]}))
       << "a day without a daily report: the header lines only";
 }
 

@@ -16,11 +16,15 @@ namespace ej {
 // year, month, day, report and document positions, and the entry's text (the ReceiptId).
 struct TReceiptView {
   TReceiptView(int32_t ecrIndex, int32_t cardIndex, int32_t yearIndex, int32_t monthIndex,
-               int32_t dayIndex, int32_t reportIndex, int32_t receiptIndex,
-               std::string displayText)
-      : DayIndex(dayIndex), ReceiptIndex(receiptIndex), ReportIndex(reportIndex),
-        CardIndex(cardIndex), YearIndex(yearIndex), MonthIndex(monthIndex),
-        DisplayText(std::move(displayText)), EcrIndex(ecrIndex) {}
+               int32_t dayIndex, int32_t reportIndex, int32_t receiptIndex, std::string displayText)
+      : DayIndex(dayIndex),
+        ReceiptIndex(receiptIndex),
+        ReportIndex(reportIndex),
+        CardIndex(cardIndex),
+        YearIndex(yearIndex),
+        MonthIndex(monthIndex),
+        DisplayText(std::move(displayText)),
+        EcrIndex(ecrIndex) {}
 
   int32_t DayIndex;
   int32_t ReceiptIndex;
@@ -36,8 +40,13 @@ struct TReceiptView {
 struct TReportView {
   TReportView(int32_t ecrIndex, int32_t cardIndex, int32_t yearIndex, int32_t monthIndex,
               int32_t dayIndex, int32_t reportIndex, std::string displayText)
-      : DayIndex(dayIndex), EcrIndex(ecrIndex), ReportIndex(reportIndex), CardIndex(cardIndex),
-        YearIndex(yearIndex), MonthIndex(monthIndex), DisplayText(std::move(displayText)) {}
+      : DayIndex(dayIndex),
+        EcrIndex(ecrIndex),
+        ReportIndex(reportIndex),
+        CardIndex(cardIndex),
+        YearIndex(yearIndex),
+        MonthIndex(monthIndex),
+        DisplayText(std::move(displayText)) {}
 
   int32_t DayIndex;
   int32_t EcrIndex;

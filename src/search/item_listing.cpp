@@ -2,8 +2,8 @@
 
 #include "common/cp1250.h"
 #include "common/format.h"
-#include "search/item_tests.h"
 #include "journal/vat_rates.h"
+#include "search/item_tests.h"
 
 namespace ej {
 namespace {
@@ -25,9 +25,8 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
   const CardScope scope = SelectedScope(context.Selector);
   if (scope.Card == nullptr) return {};
 
-  std::vector<std::string> lines = {std::string(kListingTitle.view()),
-                                    Format("Nazwa: %s", {name}), RangeLine(range),
-                                    std::string(kListingWidth, '=')};
+  std::vector<std::string> lines = {std::string(kListingTitle.view()), Format("Nazwa: %s", {name}),
+                                    RangeLine(range), std::string(kListingWidth, '=')};
   std::vector<TCurrencySums> groups;
   ForEachReport(*scope.Card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
     if (range.ByNumbers && !range.AdmitsNumber(report.Number)) return;
@@ -55,8 +54,7 @@ std::string ItemListingLine(const TReport& report, const TReceipt& receipt, cons
   return Format("%.4d %.6d %10.10s %-32.32s %12.12s %10.10s %3s %10.10s",
                 {report.Number, receipt.ReceiptNumber, FormatDateTime("dd.MM.yyyy", receipt.Date),
                  item.Name, Format("x %.3f", {item.Quantity}), FormatAmount(item.Amount, 2),
-                 report.CurrencyName,
-                 Format("%10.10s", {VatRateText(report, item.VatLetter)})});
+                 report.CurrencyName, Format("%10.10s", {VatRateText(report, item.VatLetter)})});
 }
 
 void AddToCurrencySums(std::vector<TCurrencySums>& groups, const TItem& item,
@@ -75,15 +73,14 @@ void AddToCurrencySums(std::vector<TCurrencySums>& groups, const TItem& item,
 }
 
 std::string CurrencySumsLine(const TCurrencySums& group) {
-  return Format("POZ.: %-10.10s %5.5s: %-10.10s KWOTA: %-10.10s %3.3s",
-                {Format("%d", {group.LineCount}), kQuantityWord.view(),
-                 FormatAmount(group.Quantity, 3), FormatAmount(group.Amount, 2),
-                 group.CurrencyName});
+  return Format(
+      "POZ.: %-10.10s %5.5s: %-10.10s KWOTA: %-10.10s %3.3s",
+      {Format("%d", {group.LineCount}), kQuantityWord.view(), FormatAmount(group.Quantity, 3),
+       FormatAmount(group.Amount, 2), group.CurrencyName});
 }
 
-std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context,
-                                                std::string_view name, DateTime from,
-                                                DateTime to) {
+std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context, std::string_view name,
+                                                DateTime from, DateTime to) {
   return ListItems(context, name, SearchRange::Period(from, to), NameTest(name));
 }
 std::vector<std::string> ListNamedItemsInReportRange(const SearchContext& context,

@@ -18,9 +18,8 @@
 namespace ej {
 
 // Exact name (letter case significant).
-std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context,
-                                                std::string_view name, DateTime from,
-                                                DateTime to);
+std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context, std::string_view name,
+                                                DateTime from, DateTime to);
 std::vector<std::string> ListNamedItemsInReportRange(const SearchContext& context,
                                                      std::string_view name, int32_t from,
                                                      int32_t to);

@@ -14,19 +14,24 @@ const std::string kDashes(94, '-');
 
 TEST(ItemListingTest, ListsEverySaleLineAndTotalsPerCurrencyAndSign) {
   testing::SearchCard card;
-  const auto lines = ListNamedItemsInPeriod({card.selector, {}}, "MLEKO",
-                                            DateTime::FromDate(2014, 2, 28),
-                                            DateTime::FromDate(2014, 3, 2));
+  const auto lines =
+      ListNamedItemsInPeriod({card.selector, {}}, "MLEKO", DateTime::FromDate(2014, 2, 28),
+                             DateTime::FromDate(2014, 3, 2));
   const std::vector<std::string> expected = {
       "WYSZUKIWANIE TOWARU",
       "Nazwa: MLEKO",
       "Zakres: 28.02.2014 -> 02.03.2014",
       kEquals,
-      "0005 000001 28.02.2014 MLEKO                                 x 2.000       5.98 EUR    23.00 %",
-      "0006 000004 01.03.2014 MLEKO                                 x 1.000       2.99 PLN    23.00 %",
-      "0006 000004 01.03.2014 MLEKO                                 x 2.500       7.48 PLN    23.00 %",
-      "0006 000001 01.03.2014 MLEKO                                 x 1.000       2.99 PLN    23.00 %",
-      "0007 000006 02.03.2014 MLEKO                                x -1.000      -2.99               ",
+      "0005 000001 28.02.2014 MLEKO                                 x 2.000       5.98 EUR    "
+      "23.00 %",
+      "0006 000004 01.03.2014 MLEKO                                 x 1.000       2.99 PLN    "
+      "23.00 %",
+      "0006 000004 01.03.2014 MLEKO                                 x 2.500       7.48 PLN    "
+      "23.00 %",
+      "0006 000001 01.03.2014 MLEKO                                 x 1.000       2.99 PLN    "
+      "23.00 %",
+      "0007 000006 02.03.2014 MLEKO                                x -1.000      -2.99             "
+      "  ",
       kEquals,
       "POZ.: 1          ILOŚĆ: 2.000      KWOTA: 5.98       EUR",
       kDashes,
@@ -48,9 +53,8 @@ TEST(ItemListingTest, NamePartByNumbersAndTheEmptyListing) {
   EXPECT_EQ(testing::Utf8Lines(ListNamedItemsInReportRange(context, "KEFIR", 12, 12345)),
             (std::vector<std::string>{"WYSZUKIWANIE TOWARU", "Nazwa: KEFIR",
                                       "Zakres: 0012 -> 12345", kEquals, kEquals}));
-  EXPECT_EQ(ListNamePartItemsInPeriod(context, "", DateTime(), DateTime::FromDate(2015, 1, 1))
-                .size(),
-            5u)
+  EXPECT_EQ(
+      ListNamePartItemsInPeriod(context, "", DateTime(), DateTime::FromDate(2015, 1, 1)).size(), 5u)
       << "an empty name part lists nothing";
   EXPECT_THROW(ListNamedItemsInReportRange(context, "MLEKO", 6, 5), JournalError);
 }
@@ -59,15 +63,16 @@ TEST(ItemListingTest, ZeroQuantityJoinsTheFirstNegativeGroupOfItsCurrency) {
   const struct {
     const char* quantity;
     const char* currency;
-  } lines[] = {{"1", "PLN"}, {"0", "PLN"}, {"-1", "PLN"}, {"0", "PLN"}, {"2", "EUR"},
-               {"-2", "EUR"}, {"3", "PLN"}};
+  } lines[] = {{"1", "PLN"}, {"0", "PLN"},  {"-1", "PLN"}, {"0", "PLN"},
+               {"2", "EUR"}, {"-2", "EUR"}, {"3", "PLN"}};
   std::vector<TCurrencySums> groups;
   for (const auto& line : lines) {
     AddToCurrencySums(groups, {'A', "X", ParseAmount("1.00"), ParseAmount(line.quantity)},
                       line.currency);
   }
   std::vector<std::string> summary;
-  for (const TCurrencySums& group : groups) summary.push_back(Cp1250ToUtf8(CurrencySumsLine(group)));
+  for (const TCurrencySums& group : groups)
+    summary.push_back(Cp1250ToUtf8(CurrencySumsLine(group)));
   EXPECT_EQ(summary, (std::vector<std::string>{
                          "POZ.: 2          ILOŚĆ: 4.000      KWOTA: 2.00       PLN",
                          "POZ.: 1          ILOŚĆ: 0.000      KWOTA: 1.00       PLN",

@@ -15,8 +15,7 @@ std::vector<std::string> RunListing(const SearchContext& context, const ItemSear
   const bool full = in.Mode == NameMode::kFullName;
   if (in.ByNumbers) {
     return full ? ListNamedItemsInReportRange(context, in.NameText, in.FromNumber, in.ToNumber)
-                : ListNamePartItemsInReportRange(context, in.NameText, in.FromNumber,
-                                                 in.ToNumber);
+                : ListNamePartItemsInReportRange(context, in.NameText, in.FromNumber, in.ToNumber);
   }
   return full ? ListNamedItemsInPeriod(context, in.NameText, in.FromDate, in.ToDate)
               : ListNamePartItemsInPeriod(context, in.NameText, in.FromDate, in.ToDate);
@@ -38,33 +37,48 @@ void RunNameScan(const SearchContext& context, const ItemSearchInputs& in, Found
 }
 
 void RunScan(const SearchContext& context, const ItemSearchInputs& in, FoundList& list) {
-  const bool n = in.ByNumbers;
   const int32_t from = in.FromNumber;
   const int32_t to = in.ToNumber;
+  const DateTime first = in.FromDate;
+  const DateTime last = in.ToDate;
   switch (in.Criterion) {
     case ItemCriterion::kItemName:
       RunNameScan(context, in, list);
       break;
     case ItemCriterion::kVat:
-      n ? FindVATReceiptsInReportRange(context, in.VatLetter, from, to, list)
-        : FindVATReceiptsInPeriod(context, in.VatLetter, list, in.FromDate, in.ToDate);
+      if (in.ByNumbers) {
+        FindVATReceiptsInReportRange(context, in.VatLetter, from, to, list);
+      } else {
+        FindVATReceiptsInPeriod(context, in.VatLetter, list, first, last);
+      }
       break;
     case ItemCriterion::kItemVat:
-      n ? FindNamedVATReceiptsInReportRange(context, in.VatLetter, in.NameText, from, to, list)
-        : FindNamedVATReceiptsInPeriod(context, in.VatLetter, in.NameText, in.FromDate,
-                                       in.ToDate, list);
+      if (in.ByNumbers) {
+        FindNamedVATReceiptsInReportRange(context, in.VatLetter, in.NameText, from, to, list);
+      } else {
+        FindNamedVATReceiptsInPeriod(context, in.VatLetter, in.NameText, first, last, list);
+      }
       break;
     case ItemCriterion::kNonFiscal:
-      n ? FindNonFiscalInReportRange(context, from, to, list)
-        : FindNonFiscalInPeriod(context, list, in.FromDate, in.ToDate);
+      if (in.ByNumbers) {
+        FindNonFiscalInReportRange(context, from, to, list);
+      } else {
+        FindNonFiscalInPeriod(context, list, first, last);
+      }
       break;
     case ItemCriterion::kCancelled:
-      n ? FindCancelledInReportRange(context, from, to, list)
-        : FindCancelledInPeriod(context, list, in.FromDate, in.ToDate);
+      if (in.ByNumbers) {
+        FindCancelledInReportRange(context, from, to, list);
+      } else {
+        FindCancelledInPeriod(context, list, first, last);
+      }
       break;
     case ItemCriterion::kReports:
-      n ? FindReportsInReportRange(context, from, to, list)
-        : FindReportsInPeriod(context, list, in.FromDate, in.ToDate);
+      if (in.ByNumbers) {
+        FindReportsInReportRange(context, from, to, list);
+      } else {
+        FindReportsInPeriod(context, list, first, last);
+      }
       break;
   }
 }

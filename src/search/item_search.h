@@ -27,10 +27,10 @@ inline constexpr int kListingPage = 3;
 struct ItemSearchInputs {
   ItemCriterion Criterion = ItemCriterion::kVat;
   NameMode Mode = NameMode::kFullName;
-  bool Listing = false;          // the listing switch ("Excise goods")
+  bool Listing = false;  // the listing switch ("Excise goods")
   char VatLetter = 'A';
-  std::string NameText;          // Windows-1250, as typed into the upper-case name field
-  bool ByNumbers = false;        // report numbers instead of a period
+  std::string NameText;    // Windows-1250, as typed into the upper-case name field
+  bool ByNumbers = false;  // report numbers instead of a period
   DateTime FromDate;
   DateTime ToDate;
   int32_t FromNumber = 0;
@@ -38,9 +38,9 @@ struct ItemSearchInputs {
 };
 
 struct ItemSearchResult {
-  int Page = kFoundListPage;             // the result page to show
-  FoundList Entries;                     // page 2: the found entries
-  std::vector<std::string> ListingLines; // page 3: the item listing
+  int Page = kFoundListPage;              // the result page to show
+  FoundList Entries;                      // page 2: the found entries
+  std::vector<std::string> ListingLines;  // page 3: the item listing
 };
 
 // The page the inputs lead to: the listing page for a name search with the listing switch.

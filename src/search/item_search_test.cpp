@@ -45,8 +45,7 @@ TEST(ItemSearchTest, RunsTheOneOperationOfTheDispatchTable) {
          return in;
        }(),
        "2: 000001/001 000003/001"},
-      {"exact name", WholeCard(ItemCriterion::kItemName),
-       "2: 000001/001 000004/001 000006/001"},
+      {"exact name", WholeCard(ItemCriterion::kItemName), "2: 000001/001 000004/001 000006/001"},
       {"name part",
        [] {
          auto in = WholeCard(ItemCriterion::kItemName);

@@ -26,9 +26,8 @@ inline auto NamePartTest(std::string_view name) {
 }
 
 inline auto NamedVatTest(char letter, std::string_view name) {
-  return [letter, name](const TItem& item) {
-    return item.VatLetter == letter && item.Name == name;
-  };
+  return
+      [letter, name](const TItem& item) { return item.VatLetter == letter && item.Name == name; };
 }
 
 }  // namespace ej

@@ -32,8 +32,7 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
       if (!admit(receipt)) continue;
       list.Offer(TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
                               static_cast<int32_t>(m), static_cast<int32_t>(d),
-                              static_cast<int32_t>(r), static_cast<int32_t>(k),
-                              receipt.ReceiptId));
+                              static_cast<int32_t>(r), static_cast<int32_t>(k), receipt.ReceiptId));
     }
   });
 }
@@ -49,8 +48,8 @@ void FindVATReceiptsInReportRange(const SearchContext& context, char letter, int
   FindReceipts(context, SearchRange::Numbers(from, to), HasItem(VatTest(letter)), list);
 }
 
-void FindNamedReceiptsInPeriod(const SearchContext& context, std::string_view name,
-                               FoundList& list, DateTime from, DateTime to) {
+void FindNamedReceiptsInPeriod(const SearchContext& context, std::string_view name, FoundList& list,
+                               DateTime from, DateTime to) {
   FindReceipts(context, SearchRange::Period(from, to), HasItem(NameTest(name)), list);
 }
 void FindNamedReceiptsInReportRange(const SearchContext& context, std::string_view name,
@@ -67,16 +66,14 @@ void FindNamePartReceiptsInReportRange(const SearchContext& context, std::string
   FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NamePartTest(name)), list);
 }
 
-void FindNamedVATReceiptsInPeriod(const SearchContext& context, char letter,
-                                  std::string_view name, DateTime from, DateTime to,
-                                  FoundList& list) {
+void FindNamedVATReceiptsInPeriod(const SearchContext& context, char letter, std::string_view name,
+                                  DateTime from, DateTime to, FoundList& list) {
   FindReceipts(context, SearchRange::Period(from, to), HasItem(NamedVatTest(letter, name)), list);
 }
 void FindNamedVATReceiptsInReportRange(const SearchContext& context, char letter,
                                        std::string_view name, int32_t from, int32_t to,
                                        FoundList& list) {
-  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NamedVatTest(letter, name)),
-               list);
+  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NamedVatTest(letter, name)), list);
 }
 
 void FindNonFiscalInPeriod(const SearchContext& context, FoundList& list, DateTime from,

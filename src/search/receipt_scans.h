@@ -24,8 +24,8 @@ void FindVATReceiptsInReportRange(const SearchContext& context, char letter, int
                                   int32_t to, FoundList& list);
 
 // A receipt with an item whose name equals the text (letter case significant).
-void FindNamedReceiptsInPeriod(const SearchContext& context, std::string_view name,
-                               FoundList& list, DateTime from, DateTime to);
+void FindNamedReceiptsInPeriod(const SearchContext& context, std::string_view name, FoundList& list,
+                               DateTime from, DateTime to);
 void FindNamedReceiptsInReportRange(const SearchContext& context, std::string_view name,
                                     int32_t from, int32_t to, FoundList& list);
 
@@ -36,9 +36,8 @@ void FindNamePartReceiptsInReportRange(const SearchContext& context, std::string
                                        int32_t from, int32_t to, FoundList& list);
 
 // A receipt with one item that has both the name and the VAT letter.
-void FindNamedVATReceiptsInPeriod(const SearchContext& context, char letter,
-                                  std::string_view name, DateTime from, DateTime to,
-                                  FoundList& list);
+void FindNamedVATReceiptsInPeriod(const SearchContext& context, char letter, std::string_view name,
+                                  DateTime from, DateTime to, FoundList& list);
 void FindNamedVATReceiptsInReportRange(const SearchContext& context, char letter,
                                        std::string_view name, int32_t from, int32_t to,
                                        FoundList& list);

@@ -12,8 +12,7 @@
 
 namespace ej {
 
-void FindReportsInPeriod(const SearchContext& context, FoundList& list, DateTime from,
-                         DateTime to);
+void FindReportsInPeriod(const SearchContext& context, FoundList& list, DateTime from, DateTime to);
 void FindReportsInReportRange(const SearchContext& context, int32_t from, int32_t to,
                               FoundList& list);
 

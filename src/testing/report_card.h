@@ -13,8 +13,7 @@ namespace ej::testing {
 
 // A day file of report `number`: the documents, then the daily report dated dd-MM-yyyy with the
 // body after its date line (DailyReport).
-inline TReport MakeReport(int number, const std::string& date,
-                          const std::vector<std::string>& body,
+inline TReport MakeReport(int number, const std::string& date, const std::vector<std::string>& body,
                           const std::vector<std::string>& documents = {}) {
   std::vector<std::string> lines = documents;
   Append(lines, DailyReport(date, 100 + number, body));

@@ -25,15 +25,15 @@ namespace ej::testing {
 inline std::vector<std::string> ReportBody(const std::string& currency,
                                            const std::vector<std::string>& rates) {
   std::vector<std::string> body = rates;
-  Append(body, {Dashes(), Pad("SPRZED.OPOD.PTU A", "20.00"), Pad("KWOTA PTU A", "3.74"),
-                Dashes(), Pad("WALUTA", currency), "KURS 1.0000"});
+  Append(body, {Dashes(), Pad("SPRZED.OPOD.PTU A", "20.00"), Pad("KWOTA PTU A", "3.74"), Dashes(),
+                Pad("WALUTA", currency), "KURS 1.0000"});
   return body;
 }
 
 inline std::string Report5() {
-  std::vector<std::string> lines =
-      FiscalReceipt({ItemLine("MLEKO", "2x2.99", "5.98", 'A'), ItemLine("CHLEB", "1x3.00", "3.00", 'C')},
-                    Total("000001/001"), "28-02-2014", "101");
+  std::vector<std::string> lines = FiscalReceipt(
+      {ItemLine("MLEKO", "2x2.99", "5.98", 'A'), ItemLine("CHLEB", "1x3.00", "3.00", 'C')},
+      Total("000001/001"), "28-02-2014", "101");
   Append(lines, FiscalReceipt({ItemLine("MLEKO 2%", "1x3.49", "3.49", 'A'),
                                ItemLine("CHLEB", "1x3.00", "3.00", 'B')},
                               Total("000002/001"), "28-02-2014", "102"));
@@ -43,15 +43,15 @@ inline std::string Report5() {
 }
 
 inline std::string Report6() {
-  std::vector<std::string> lines =
-      FiscalReceipt({ItemLine("CHLEB", "1x3.00", "3.00", 'C'), ItemLine("MASŁO", "1x6.99", "6.99", 'B')},
-                    Total("000003/001"), "28-02-2014", "104");
+  std::vector<std::string> lines = FiscalReceipt(
+      {ItemLine("CHLEB", "1x3.00", "3.00", 'C'), ItemLine("MASŁO", "1x6.99", "6.99", 'B')},
+      Total("000003/001"), "28-02-2014", "104");
   Append(lines, FiscalReceipt({ItemLine("MLEKO", "1x2.99", "2.99", 'A'),
                                ItemLine("MLEKO", "2.5x2.99", "7.48", 'A')},
                               Total("000004/001"), "01-03-2014", "105"));
-  Append(lines, FiscalReceipt({ItemLine("MLEKO", "1x2.99", "2.99", 'A')},
-                              {"      *  A N U L O W A N Y  *", "#1 KASJER 1"}, "01-03-2014",
-                              "0077"));
+  Append(lines,
+         FiscalReceipt({ItemLine("MLEKO", "1x2.99", "2.99", 'A')},
+                       {"      *  A N U L O W A N Y  *", "#1 KASJER 1"}, "01-03-2014", "0077"));
   Append(lines, NonFiscalDocument({"WPŁATA DO KASY  100.00"}, "01-03-2014", "#0078"));
   Append(lines, FiscalReceipt({ItemLine("MLEKO", "1x2.99", "2.99", 'A')}, Total("000001/001"),
                               "01-03-2014", "106"));
@@ -61,8 +61,8 @@ inline std::string Report6() {
 }
 
 inline std::string Report7() {
-  return DayText(FiscalReceipt({ItemLine("MLEKO", "-1x2.99", "-2.99", 'A')},
-                               Total("000006/001"), "02-03-2014", "108"));
+  return DayText(FiscalReceipt({ItemLine("MLEKO", "-1x2.99", "-2.99", 'A')}, Total("000006/001"),
+                               "02-03-2014", "108"));
 }
 
 struct SearchCard {

@@ -89,24 +89,36 @@ std::vector<Product> Products() {
     char letter;
     bool weighed;
   } table[] = {
-      {"CHLEB ZWYKŁY", 349, 'C', false},           {"BUŁKA KAJZERKA", 45, 'C', false},
-      {"MLEKO 3.2% 1L", 319, 'C', false},          {"MASŁO EKSTRA 200G", 699, 'C', false},
-      {"JAJA ŚWIEŻE M 10 SZT", 899, 'C', false},    {"CUKIER BIAŁY 1KG", 429, 'C', false},
-      {"KAWA MIELONA 250G", 1599, 'A', false},      {"HERBATA CZARNA 100 TOREBEK", 1299, 'A', false},
-      {"WODA MINERALNA 1.5L", 199, 'A', false},     {"SER ŻÓŁTY GOUDA", 2999, 'C', true},
-      {"SZYNKA KONSERWOWA", 3499, 'C', true},       {"POMIDORY", 899, 'C', true},
-      {"JABŁKA", 399, 'C', true},                   {"ZIEMNIAKI", 249, 'C', true},
-      {"PIWO JASNE 0.5L", 349, 'A', false},         {"SOK POMARAŃCZOWY 1L", 549, 'A', false},
-      {"CZEKOLADA GORZKA 100G", 599, 'A', false},   {"PŁYN DO NACZYŃ 1L", 799, 'A', false},
-      {"PAPIER TOALETOWY 8 ROLEK", 1499, 'A', false}, {"KSIĄŻKA DLA DZIECI", 2490, 'D', false},
-      {"USŁUGA POCZTOWA", 650, 'E', false},         {"PIEROGI RUSKIE 1KG", 1899, 'B', false},
+      {"CHLEB ZWYKŁY", 349, 'C', false},
+      {"BUŁKA KAJZERKA", 45, 'C', false},
+      {"MLEKO 3.2% 1L", 319, 'C', false},
+      {"MASŁO EKSTRA 200G", 699, 'C', false},
+      {"JAJA ŚWIEŻE M 10 SZT", 899, 'C', false},
+      {"CUKIER BIAŁY 1KG", 429, 'C', false},
+      {"KAWA MIELONA 250G", 1599, 'A', false},
+      {"HERBATA CZARNA 100 TOREBEK", 1299, 'A', false},
+      {"WODA MINERALNA 1.5L", 199, 'A', false},
+      {"SER ŻÓŁTY GOUDA", 2999, 'C', true},
+      {"SZYNKA KONSERWOWA", 3499, 'C', true},
+      {"POMIDORY", 899, 'C', true},
+      {"JABŁKA", 399, 'C', true},
+      {"ZIEMNIAKI", 249, 'C', true},
+      {"PIWO JASNE 0.5L", 349, 'A', false},
+      {"SOK POMARAŃCZOWY 1L", 549, 'A', false},
+      {"CZEKOLADA GORZKA 100G", 599, 'A', false},
+      {"PŁYN DO NACZYŃ 1L", 799, 'A', false},
+      {"PAPIER TOALETOWY 8 ROLEK", 1499, 'A', false},
+      {"KSIĄŻKA DLA DZIECI", 2490, 'D', false},
+      {"USŁUGA POCZTOWA", 650, 'E', false},
+      {"PIEROGI RUSKIE 1KG", 1899, 'B', false},
       {"MIESZANKA KOMPOTOWA MROŻONA 450G", 699, 'B', false},
       {"OLEJ RZEPAKOWY Z PIERWSZEGO TŁOCZENIA 1L", 999, 'C', false},
       {"SAŁATKA WARZYWNA Z MAJONEZEM", 1290, 'B', true},
       {"KIEŁBASA ŚLĄSKA", 2290, 'C', true},
   };
   std::vector<Product> products;
-  for (const auto& row : table) products.push_back({Cp(row.name), row.price, row.letter, row.weighed});
+  for (const auto& row : table)
+    products.push_back({Cp(row.name), row.price, row.letter, row.weighed});
   return products;
 }
 
@@ -117,10 +129,10 @@ struct VatRate {
 };
 using RateTable = std::vector<VatRate>;
 
-const RateTable kRates = {{'A', 2300, false}, {'B', 800, false}, {'C', 500, false},
-                          {'D', 0, false},    {'E', 0, true}};
-const RateTable kOldRates = {{'A', 2200, false}, {'B', 700, false}, {'C', 300, false},
-                             {'D', 0, false},    {'E', 0, true}};
+const RateTable kRates = {
+    {'A', 2300, false}, {'B', 800, false}, {'C', 500, false}, {'D', 0, false}, {'E', 0, true}};
+const RateTable kOldRates = {
+    {'A', 2200, false}, {'B', 700, false}, {'C', 300, false}, {'D', 0, false}, {'E', 0, true}};
 
 std::string RateLine(const VatRate& rate) {
   if (rate.Exempt) return CenterText(std::string(1, rate.Letter) + " SP.ZW.PTU");
@@ -133,13 +145,13 @@ struct RegisterState {
   std::string FolderBase;  // "ABC12345678"
   int ReportNumber = 0;
   int PrintNumber = 0;
-  int ReceiptNumber = 0;      // receipts are numbered on across days and cards
+  int ReceiptNumber = 0;  // receipts are numbered on across days and cards
   const RateTable* Rates = &kRates;
   std::string Currency = "PLN";
   DateTime CurrencySince;
   int CurrencyChangeDay = -1;  // register day index, -1 for none
   int RatesChangeDay = -1;
-  int64_t PriceScale = 100;    // percent of the PLN price
+  int64_t PriceScale = 100;  // percent of the PLN price
 };
 
 // One fiscal day of one register, written line by line into `text`.
@@ -202,11 +214,13 @@ class DayWriter {
     Line(Pad(Cp("WARTOŚĆ PARAGONÓW ANULOWANYCH"), Money(cancelledCents_)));
     Line(Pad(Cp("LICZBA WYDRUKÓW NIEFISKALNYCH"), std::to_string(nonFiscalCount_)));
     Line(DashRule());
-    if (currencyChanged_) Line(Pad(marker::kCurrencyChange.view(), previousCurrency_ + "->" + reg_.Currency));
+    if (currencyChanged_)
+      Line(Pad(marker::kCurrencyChange.view(), previousCurrency_ + "->" + reg_.Currency));
     Line(Pad(Cp("WALUTA EWIDENCYJNA"), reg_.Currency));
     Line(Pad(Cp("OBOWIĄZUJE OD"), DateText(reg_.CurrencySince)));
     if (ramReset) Line(Pad(marker::kRamReset.view(), DateText(date_)));
-    if (random_.PerMille(50)) Line(Pad(marker::kGoodsDbChange.view(), std::to_string(1 + random_.Below(40))));
+    if (random_.PerMille(50))
+      Line(Pad(marker::kGoodsDbChange.view(), std::to_string(1 + random_.Below(40))));
     Line(Pad(marker::kMemoryFill.view(), Money(1 + reg_.ReportNumber * 100 / 1830) + "%"));
     Line(Pad(Cp("  WOLNYCH RAPORTÓW DOBOWYCH"), std::to_string(1830 - reg_.ReportNumber % 1830)));
     Line(DashRule());
@@ -260,7 +274,8 @@ class DayWriter {
   Sale Item(bool noteSeen) {
     const Product& product = products_[random_.Below(static_cast<int>(products_.size()))];
     const int64_t price = std::max<int64_t>(1, product.PriceCents * reg_.PriceScale / 100);
-    int64_t milli = product.Weighed ? 100 + random_.Below(1900) : 1000 * (1 + random_.Below(random_.PerMille(800) ? 1 : 6));
+    int64_t milli = product.Weighed ? 100 + random_.Below(1900)
+                                    : 1000 * (1 + random_.Below(random_.PerMille(800) ? 1 : 6));
     const std::string quantity = product.Weighed ? Money(milli / 10) + std::to_string(milli % 10)
                                                  : std::to_string(milli / 1000);
     const int64_t cents = (price * milli + 500) / 1000;
@@ -272,7 +287,8 @@ class DayWriter {
     const int shape = random_.Below(10);
     if (oneLine.size() == static_cast<size_t>(kLineWidth) && shape < 7) {
       lines = {oneLine};
-    } else if (shape < 8 || product.Name.size() + qp.size() + 1 >= static_cast<size_t>(kLineWidth)) {
+    } else if (shape < 8 ||
+               product.Name.size() + qp.size() + 1 >= static_cast<size_t>(kLineWidth)) {
       lines = {product.Name, Pad("   " + qp, value)};
     } else if (shape < 9) {
       lines = {product.Name + " " + qp, Pad("", value)};
@@ -354,7 +370,8 @@ class DayWriter {
       Line(Pad(Cp("SPRZEDAŻ OPODATKOWANA ") + rate.Letter, Money(gross)));
     }
     Line(Pad(Cp("S U M A   ") + reg_.Currency, Money(total)));
-    if (random_.PerMille(300)) Line(Pad(std::string(marker::kItemCount.view()) + Cp("KUŁÓW"), std::to_string(sales.size())));
+    if (random_.PerMille(300))
+      Line(Pad(std::string(marker::kItemCount.view()) + Cp("KUŁÓW"), std::to_string(sales.size())));
     Line(Pad(id + " #1 KASJER 1", Time()));
     if (random_.PerMille(400)) {
       Line("");
@@ -380,7 +397,8 @@ class DayWriter {
     for (const VatRate& rate : *reg_.Rates) {
       if (rate.Exempt) continue;
       const int64_t gross = dayGross_[rate.Letter - 'A'];
-      const int64_t vat = (gross * rate.Hundredths + (10000 + rate.Hundredths) / 2) / (10000 + rate.Hundredths);
+      const int64_t vat =
+          (gross * rate.Hundredths + (10000 + rate.Hundredths) / 2) / (10000 + rate.Hundredths);
       vatTotal += vat;
       Line(Pad(std::string(marker::kVatAmount.view()) + " " + rate.Letter, Money(vat)));
     }
@@ -419,7 +437,8 @@ struct CardSpan {
   DateTime LastDate;
 };
 
-std::string HistoryText(const RegisterState& reg, const std::vector<CardSpan>& cards, bool lastOpen) {
+std::string HistoryText(const RegisterState& reg, const std::vector<CardSpan>& cards,
+                        bool lastOpen) {
   std::string text;
   auto line = [&](const std::string& s) { text += s + "\r\n"; };
   line(CenterText(Cp("HISTORIA NOŚNIKA")));
@@ -515,15 +534,15 @@ GeneratedFolder GenerateReportFolder(const std::filesystem::path& folder,
           reg.PriceScale = 25;
         }
         const int spread = options.ReceiptsPerDay / 3;
-        const int receipts = std::max(1, options.ReceiptsPerDay - spread + random.Below(2 * spread + 1));
+        const int receipts =
+            std::max(1, options.ReceiptsPerDay - spread + random.Below(2 * spread + 1));
         writer.Documents(receipts);
         const bool open = c == options.CardsPerRegister && d + 1 == options.DaysPerCard;
         if (!open) writer.DailyReport(random.PerMille(5) || day == 3);
         ++monthReports;
         const std::string text = writer.TakeText();
         WriteFile(card / FormatDateTime("yyyy", date) / FormatDateTime("MM", date) /
-                      FormatDateTime("dd", date) /
-                      (Digits(reg.ReportNumber, 4) + ".day"),
+                      FormatDateTime("dd", date) / (Digits(reg.ReportNumber, 4) + ".day"),
                   text);
         ++result.DayFiles;
         result.Bytes += text.size();

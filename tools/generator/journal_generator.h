@@ -14,8 +14,8 @@ struct GeneratorOptions {
   uint64_t Seed = 1;
   int Registers = 1;
   int CardsPerRegister = 1;
-  int DaysPerCard = 10;       // fiscal days per card (Sundays are skipped)
-  int ReceiptsPerDay = 10;    // average; the real count varies around it
+  int DaysPerCard = 10;     // fiscal days per card (Sundays are skipped)
+  int ReceiptsPerDay = 10;  // average; the real count varies around it
   int StartYear = 2014;
   int StartMonth = 3;
   int StartDay = 1;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "common/cp1250.h"
 #include "common/text.h"
 #include "journal/card_index.h"
@@ -54,7 +53,9 @@ TEST(JournalGeneratorTest, SmallPresetParsesWithEveryLineClass) {
   Seen total;
   for (const auto& ecr : registry) {
     ASSERT_EQ(ecr->Cards.size(), 2u);
-    auto status = [](const TSDCard& card) { return Trim(card.History.at(card.History.size() - 2)); };
+    auto status = [](const TSDCard& card) {
+      return Trim(card.History.at(card.History.size() - 2));
+    };
     EXPECT_EQ(status(*ecr->Cards.front()), Utf8ToCp1250("NOŚNIK ZAMKNIĘTY"));
     EXPECT_EQ(status(*ecr->Cards.back()), Utf8ToCp1250("NOŚNIK OTWARTY"));
     for (const auto& card : ecr->Cards) {
