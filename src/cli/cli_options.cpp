@@ -9,7 +9,7 @@
 namespace ej::cli {
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
   const char* name;
   bool takesValue;
   std::vector<std::string> commands;  // empty: every command (a global option)
@@ -17,7 +17,7 @@ struct OptionSpec {
 
 const std::vector<std::string> kCardCommands = {"history", "range", "search", "report"};
 
-const OptionSpec kOptions[] = {
+const OptionRule kOptions[] = {
     {"encoding", true, {}},
     {"now", true, {}},
     {"help", false, {}},
@@ -39,9 +39,9 @@ const OptionSpec kOptions[] = {
 
 const std::vector<std::string> kCommands = {"cards", "history", "range", "search", "report"};
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (name == spec.name) return &spec;
+const OptionRule* FindOption(std::string_view name) {
+  for (const OptionRule& rule : kOptions) {
+    if (name == rule.name) return &rule;
   }
   return nullptr;
 }
@@ -75,10 +75,10 @@ DateTime ParseNow(const std::string& value) {
 
 void CheckApplies(const CliOptions& options) {
   for (const auto& [name, value] : options.Values) {
-    const OptionSpec* spec = FindOption(name);
-    if (spec->commands.empty()) continue;
-    if (std::find(spec->commands.begin(), spec->commands.end(), options.Command) ==
-        spec->commands.end()) {
+    const OptionRule* rule = FindOption(name);
+    if (rule->commands.empty()) continue;
+    if (std::find(rule->commands.begin(), rule->commands.end(), options.Command) ==
+        rule->commands.end()) {
       throw UsageError("option --" + name + " does not apply to the " + options.Command +
                        " command");
     }
@@ -137,10 +137,10 @@ CliOptions ParseArguments(const std::vector<std::string>& args) {
     const size_t equals = arg.find('=');
     const std::string name =
         arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec* spec = FindOption(name);
-    if (spec == nullptr) throw UsageError("unknown option '--" + name + "'");
+    const OptionRule* rule = FindOption(name);
+    if (rule == nullptr) throw UsageError("unknown option '--" + name + "'");
     std::string value;
-    if (!spec->takesValue) {
+    if (!rule->takesValue) {
       if (equals != std::string::npos) throw UsageError("option --" + name + " takes no value");
     } else if (equals != std::string::npos) {
       value = arg.substr(equals + 1);

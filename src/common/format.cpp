@@ -7,7 +7,7 @@
 namespace ej {
 namespace {
 
-struct Spec {
+struct Conversion {
   bool leftAlign = false;
   int width = -1;
   int precision = -1;
@@ -15,9 +15,9 @@ struct Spec {
 };
 
 // Reads one conversion after its "%"; returns the position after its type character.
-size_t ReadSpec(std::string_view pattern, size_t pos, Spec& spec) {
+size_t ReadConversion(std::string_view pattern, size_t pos, Conversion& conversion) {
   if (pos < pattern.size() && pattern[pos] == '-') {
-    spec.leftAlign = true;
+    conversion.leftAlign = true;
     ++pos;
   }
   auto readNumber = [&](int& target) {
@@ -27,14 +27,14 @@ size_t ReadSpec(std::string_view pattern, size_t pos, Spec& spec) {
       target = target * 10 + (pattern[pos++] - '0');
     }
   };
-  readNumber(spec.width);
+  readNumber(conversion.width);
   if (pos < pattern.size() && pattern[pos] == '.') {
     ++pos;
-    spec.precision = 0;
-    readNumber(spec.precision);
+    conversion.precision = 0;
+    readNumber(conversion.precision);
   }
   if (pos >= pattern.size()) throw std::invalid_argument("Format: unterminated conversion");
-  spec.type = pattern[pos];
+  conversion.type = pattern[pos];
   return pos + 1;
 }
 
@@ -48,26 +48,27 @@ std::string FormatInteger(int64_t value, int precision) {
   return negative ? "-" + digits : digits;
 }
 
-std::string Convert(const Spec& spec, const FormatArg& arg) {
+std::string Convert(const Conversion& conversion, const FormatArg& arg) {
   const auto& value = arg.Value();
-  switch (spec.type) {
+  switch (conversion.type) {
     case 'd':
       if (const auto* number = std::get_if<int64_t>(&value)) {
-        return FormatInteger(*number, spec.precision);
+        return FormatInteger(*number, conversion.precision);
       }
       break;
     case 's':
       if (const auto* text = std::get_if<std::string_view>(&value)) {
         std::string_view cut = *text;
-        if (spec.precision >= 0 && static_cast<int>(cut.size()) > spec.precision) {
-          cut = cut.substr(0, static_cast<size_t>(spec.precision));
+        if (conversion.precision >= 0 && static_cast<int>(cut.size()) > conversion.precision) {
+          cut = cut.substr(0, static_cast<size_t>(conversion.precision));
         }
         return std::string(cut);
       }
       break;
     case 'f':
       if (const auto* amount = std::get_if<Amount>(&value)) {
-        return FormatAmount(*amount, spec.precision < 0 ? 2 : std::min(spec.precision, 4));
+        return FormatAmount(*amount,
+                            conversion.precision < 0 ? 2 : std::min(conversion.precision, 4));
       }
       break;
   }
@@ -91,13 +92,13 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
       pos += 2;
       continue;
     }
-    Spec spec;
-    pos = ReadSpec(pattern, pos + 1, spec);
+    Conversion conversion;
+    pos = ReadConversion(pattern, pos + 1, conversion);
     if (next == args.end()) throw std::invalid_argument("Format: too few arguments");
-    std::string text = Convert(spec, *next++);
-    const int padding = spec.width - static_cast<int>(text.size());
-    if (padding > 0 && spec.leftAlign) text.append(static_cast<size_t>(padding), ' ');
-    if (padding > 0 && !spec.leftAlign) text.insert(0, static_cast<size_t>(padding), ' ');
+    std::string text = Convert(conversion, *next++);
+    const int padding = conversion.width - static_cast<int>(text.size());
+    if (padding > 0 && conversion.leftAlign) text.append(static_cast<size_t>(padding), ' ');
+    if (padding > 0 && !conversion.leftAlign) text.insert(0, static_cast<size_t>(padding), ' ');
     out += text;
   }
   return out;
