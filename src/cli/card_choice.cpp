@@ -53,4 +53,12 @@ ChosenCardRange DefaultRange(const CardSelector& selector) {
   return range;
 }
 
+std::optional<NumberRange> NumbersOrDefaults(std::optional<int32_t> from, std::optional<int32_t> to,
+                                             const ChosenCardRange& card) {
+  if (!from) from = card.FromNumber;
+  if (!to) to = card.ToNumber;
+  if (!from || !to) return std::nullopt;
+  return NumberRange{*from, *to};
+}
+
 }  // namespace ej::cli

@@ -44,4 +44,14 @@ void SelectCard(CardSelector& selector, const CliOptions& options);
 // REQUIRES: a card is selected.
 ChosenCardRange DefaultRange(const CardSelector& selector);
 
+struct NumberRange {
+  int32_t From = 0;
+  int32_t To = 0;
+};
+
+// The given report numbers, the others from the card's list; nothing when a number is needed
+// and the card has none.
+std::optional<NumberRange> NumbersOrDefaults(std::optional<int32_t> from, std::optional<int32_t> to,
+                                             const ChosenCardRange& card);
+
 }  // namespace ej::cli

@@ -66,11 +66,11 @@ bool SetRange(const RangeOptions& given, const ChosenCardRange& card, ItemSearch
   in.FromDate = given.FromDate.value_or(card.FromDate);
   in.ToDate = given.ToDate.value_or(card.ToDate);
   if (!in.ByNumbers) return true;
-  const std::optional<int32_t> from = given.FromNumber ? given.FromNumber : card.FromNumber;
-  const std::optional<int32_t> to = given.ToNumber ? given.ToNumber : card.ToNumber;
-  if (!from || !to) return false;
-  in.FromNumber = *from;
-  in.ToNumber = *to;
+  const std::optional<NumberRange> numbers =
+      NumbersOrDefaults(given.FromNumber, given.ToNumber, card);
+  if (!numbers) return false;
+  in.FromNumber = numbers->From;
+  in.ToNumber = numbers->To;
   return true;
 }
 
@@ -100,10 +100,7 @@ CommandOutput SearchCommand(const CliOptions& options) {
     }
     return {EntryText(selector, result->Entries[*show - 1]), {}};
   }
-  CommandOutput output;
-  for (size_t i = 0; i < result->Entries.size(); ++i)
-    output.Lines.push_back(result->Entries.Text(i));
-  return output;
+  return {result->Entries.Texts(), {}};
 }
 
 }  // namespace ej::cli

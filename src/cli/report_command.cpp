@@ -55,11 +55,11 @@ CommandOutput ReportCommand(const CliOptions& options) {
     in.MonthText = month ? *month : months.front();
   }
   if (in.Selection == ReportSelection::kByNumber) {
-    const auto from = range.FromNumber ? range.FromNumber : card.FromNumber;
-    const auto to = range.ToNumber ? range.ToNumber : card.ToNumber;
-    if (!from || !to) return {{}, {NoReportsMessage()}};
-    in.FromNumber = *from;
-    in.ToNumber = *to;
+    const std::optional<NumberRange> numbers =
+        NumbersOrDefaults(range.FromNumber, range.ToNumber, card);
+    if (!numbers) return {{}, {NoReportsMessage()}};
+    in.FromNumber = numbers->From;
+    in.ToNumber = numbers->To;
   }
 
   KeptNotices notices;

@@ -36,8 +36,8 @@ void CardSelector::SelectEcr(int index, int cardIndex) {
   for (const auto& card : registry_[static_cast<size_t>(index)]->Cards) {
     cardList_.push_back(card->CardNumber);
   }
-  if (!cardList_.empty())
-    SelectCard(cardIndex < 0 ? static_cast<int>(cardList_.size()) - 1 : cardIndex);
+  if (cardList_.empty()) return;
+  SelectCard(cardIndex < 0 ? static_cast<int>(cardList_.size()) - 1 : cardIndex);
 }
 
 void CardSelector::SelectCard(int index) {

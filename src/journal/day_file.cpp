@@ -24,8 +24,9 @@ inline uint32_t BreakMask(const char* p) {
 constexpr size_t kBlock = 8;
 inline uint32_t BreakMask(const char* p) {
   uint32_t mask = 0;
-  for (size_t i = 0; i < kBlock; ++i)
+  for (size_t i = 0; i < kBlock; ++i) {
     mask |= static_cast<uint32_t>(p[i] == '\n' || p[i] == '\r') << i;
+  }
   return mask;
 }
 #endif

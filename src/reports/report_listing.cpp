@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "journal/markers.h"
 #include "journal/vat_rates.h"
+#include "reports/card_lookup.h"
 #include "reports/report_text.h"
 
 namespace ej {
@@ -24,11 +25,8 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 
 // The rate lines of the last report in index order numbered `number`; none without one.
 std::vector<std::string> StartingRates(const TSDCard& card, int32_t number) {
-  std::vector<std::string> rates;
-  ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
-    if (report.Number == number) rates = VatRateLines(report);
-  });
-  return rates;
+  const std::optional<ReportPosition> position = LocateReport(card, number);
+  return position ? VatRateLines(ReportAt(card, *position)) : std::vector<std::string>();
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
                                     RangeLine(range), std::string(kListingWidth, '=')};
   std::vector<TCurrencySums> groups;
   ForEachReport(*scope.Card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
-    if (range.ByNumbers && !range.AdmitsNumber(report.Number)) return;
+    if (!range.AdmitsReportOf(report)) return;
     for (const TReceipt& receipt : report.Receipts) {
       if (!IsSale(receipt)) continue;
-      if (!range.ByNumbers && !range.AdmitsDate(receipt.Date)) continue;
+      if (!range.AdmitsDocument(receipt)) continue;
       for (const TItem& item : receipt.Items) {
         if (!test(item)) continue;
         lines.push_back(ItemListingLine(report, receipt, item));

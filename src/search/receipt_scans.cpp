@@ -25,10 +25,10 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
   const CardScope scope = SelectedScope(context.Selector);
   if (scope.Card == nullptr) return;
   ForEachReport(*scope.Card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
-    if (range.ByNumbers && !range.AdmitsNumber(report.Number)) return;
+    if (!range.AdmitsReportOf(report)) return;
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
       const TReceipt& receipt = report.Receipts[k];
-      if (!range.ByNumbers && !range.AdmitsDate(receipt.Date)) continue;
+      if (!range.AdmitsDocument(receipt)) continue;
       if (!admit(receipt)) continue;
       list.Offer(TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
                               static_cast<int32_t>(m), static_cast<int32_t>(d),

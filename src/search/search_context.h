@@ -30,6 +30,15 @@ struct SearchRange {
   // The period test on a date, or the number test on a report number.
   bool AdmitsDate(DateTime date) const { return FromDate <= date && date <= ToDate; }
   bool AdmitsNumber(int32_t number) const { return FromNumber <= number && number <= ToNumber; }
+
+  // A document passes the number test through the report that holds it, the period test by
+  // its own date.
+  bool AdmitsReportOf(const TReport& report) const {
+    return !ByNumbers || AdmitsNumber(report.Number);
+  }
+  bool AdmitsDocument(const TReceipt& receipt) const {
+    return ByNumbers || AdmitsDate(receipt.Date);
+  }
 };
 
 // Throws JournalError with IncorrectPeriodMsg (To before From) or IncorrectNumRptMsg (To below
