@@ -68,10 +68,12 @@ void RunDriver(const ReportContext& context, const ReportSearchInputs& in,
       }
       break;
     case ReportSelection::kByNumber:
-      if (in.Full) {
-        FullReportByNumbers(context, in.FromNumber, in.ToNumber, lines);
+      if (!in.FromNumber || !in.ToNumber) {
+        context.Notices.Inform(NoReportsMessage());
+      } else if (in.Full) {
+        FullReportByNumbers(context, *in.FromNumber, *in.ToNumber, lines);
       } else {
-        ShortReportByNumbers(context, in.FromNumber, in.ToNumber, lines);
+        ShortReportByNumbers(context, *in.FromNumber, *in.ToNumber, lines);
       }
       break;
   }
@@ -87,22 +89,6 @@ DateTime FirstDayOfNextMonth(DateTime date) {
 
 DateTime LastDayOfMonth(DateTime date) {
   return DateTime::FromDays(FirstDayOfNextMonth(date).Days() - 1);
-}
-
-std::optional<ReportChoices> FillReportChoices(const CardSelector& selector) {
-  if (selector.SelectedEcr() == nullptr) return std::nullopt;
-  ReportChoices choices;
-  const TSDCard* card = selector.SelectedCard();
-  if (card == nullptr) return choices;
-  for (const TYear& year : card->Years) {
-    for (const TMonth& month : year.Months) {
-      choices.Months.push_back(Format("%s/%s", {year.Name, month.Name}));
-    }
-  }
-  ForEachReport(*card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
-    choices.Numbers.push_back(Format("%d", {report.Number}));
-  });
-  return choices;
 }
 
 DateTime MonthFirstDay(std::string_view monthText) {

@@ -21,16 +21,6 @@ DateTime FirstDayOfNextMonth(DateTime date);
 // The last day of the date's month, at 00:00.
 DateTime LastDayOfMonth(DateTime date);
 
-// The month list ("2014/05": year and month folder names) and the report-number list (plain
-// decimal texts in index order) of the selected card.
-struct ReportChoices {
-  std::vector<std::string> Months;
-  std::vector<std::string> Numbers;
-};
-
-// Nothing when no register is selected (the window then keeps its number lists).
-std::optional<ReportChoices> FillReportChoices(const CardSelector& selector);
-
 // The first day of a month text "yyyy/MM". Throws JournalError "'TEXT' is not a valid date" for
 // any other text.
 DateTime MonthFirstDay(std::string_view monthText);
@@ -59,8 +49,10 @@ struct ReportSearchInputs {
   std::string MonthText;
   DateTime FromDate;
   DateTime ToDate;
-  int32_t FromNumber = 0;
-  int32_t ToNumber = 0;
+  // The selected entries of the two number lists; nothing when a list has no selection (a card
+  // without reports).
+  std::optional<int32_t> FromNumber;
+  std::optional<int32_t> ToNumber;
 };
 
 // What a report search needs from its caller besides the inputs.
@@ -71,7 +63,9 @@ struct ReportEnvironment {
 };
 
 // "Search reports": the driver for the inputs, on the selected card. Nothing (nullopt) when no
-// register is selected; no lines when the register has no selected card.
+// register is selected; no lines when the register has no selected card. A number selection
+// without numbers (the card has no reports) tells the notifier "BRAK RAPORTÓW", as an empty
+// selection does, and gives no lines.
 std::optional<std::vector<std::string>> RunReportSearch(const CardSelector& selector,
                                                         const ReportSearchInputs& inputs,
                                                         const ReportEnvironment& environment);

@@ -94,15 +94,6 @@ TEST(ReportSelectionTest, MonthTextsThatAreNotYearSlashMonthAreNoDate) {
   }
 }
 
-TEST(ReportSelectionTest, ChoicesListTheCardsMonthsAndNumbers) {
-  SelectionCard card;
-  const auto choices = FillReportChoices(card.selector);
-  ASSERT_TRUE(choices.has_value());
-  EXPECT_EQ(choices->Months, (std::vector<std::string>{"2012/02", "2012/03"}));
-  EXPECT_EQ(choices->Numbers, (std::vector<std::string>{"12", "13", "14", "15"}));
-  EXPECT_FALSE(FillReportChoices(CardSelector()).has_value());
-}
-
 TEST(ReportSelectionTest, EachSelectionBecomesARangeOfNumbers) {
   SelectionCard card;
   auto month = Inputs(ReportSelection::kByMonth, true);

@@ -14,8 +14,10 @@ bool IsListing(const ItemSearchInputs& in) {
 std::vector<std::string> RunListing(const SearchContext& context, const ItemSearchInputs& in) {
   const bool full = in.Mode == NameMode::kFullName;
   if (in.ByNumbers) {
-    return full ? ListNamedItemsInReportRange(context, in.NameText, in.FromNumber, in.ToNumber)
-                : ListNamePartItemsInReportRange(context, in.NameText, in.FromNumber, in.ToNumber);
+    const int32_t from = *in.FromNumber;
+    const int32_t to = *in.ToNumber;
+    return full ? ListNamedItemsInReportRange(context, in.NameText, from, to)
+                : ListNamePartItemsInReportRange(context, in.NameText, from, to);
   }
   return full ? ListNamedItemsInPeriod(context, in.NameText, in.FromDate, in.ToDate)
               : ListNamePartItemsInPeriod(context, in.NameText, in.FromDate, in.ToDate);
@@ -24,10 +26,12 @@ std::vector<std::string> RunListing(const SearchContext& context, const ItemSear
 void RunNameScan(const SearchContext& context, const ItemSearchInputs& in, FoundList& list) {
   const bool full = in.Mode == NameMode::kFullName;
   if (in.ByNumbers) {
+    const int32_t from = *in.FromNumber;
+    const int32_t to = *in.ToNumber;
     if (full) {
-      FindNamedReceiptsInReportRange(context, in.NameText, in.FromNumber, in.ToNumber, list);
+      FindNamedReceiptsInReportRange(context, in.NameText, from, to, list);
     } else {
-      FindNamePartReceiptsInReportRange(context, in.NameText, in.FromNumber, in.ToNumber, list);
+      FindNamePartReceiptsInReportRange(context, in.NameText, from, to, list);
     }
   } else if (full) {
     FindNamedReceiptsInPeriod(context, in.NameText, list, in.FromDate, in.ToDate);
@@ -37,8 +41,8 @@ void RunNameScan(const SearchContext& context, const ItemSearchInputs& in, Found
 }
 
 void RunScan(const SearchContext& context, const ItemSearchInputs& in, FoundList& list) {
-  const int32_t from = in.FromNumber;
-  const int32_t to = in.ToNumber;
+  const int32_t from = in.FromNumber.value_or(0);
+  const int32_t to = in.ToNumber.value_or(0);
   const DateTime first = in.FromDate;
   const DateTime last = in.ToDate;
   switch (in.Criterion) {
@@ -85,15 +89,16 @@ void RunScan(const SearchContext& context, const ItemSearchInputs& in, FoundList
 
 }  // namespace
 
-int ItemSearchPage(const ItemSearchInputs& inputs) {
-  return IsListing(inputs) ? kListingPage : kFoundListPage;
+ItemResultKind ItemResultKindOf(const ItemSearchInputs& inputs) {
+  return IsListing(inputs) ? ItemResultKind::kListing : ItemResultKind::kFoundEntries;
 }
 
 std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
                                               const ItemSearchInputs& inputs) {
   if (context.Selector.SelectedEcr() == nullptr) return std::nullopt;
   ItemSearchResult result;
-  result.Page = ItemSearchPage(inputs);
+  result.Kind = ItemResultKindOf(inputs);
+  if (inputs.ByNumbers && (!inputs.FromNumber || !inputs.ToNumber)) return result;
   if (IsListing(inputs)) {
     result.ListingLines = RunListing(context, inputs);
   } else {

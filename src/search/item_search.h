@@ -20,9 +20,9 @@ enum class ItemCriterion { kItemName, kVat, kItemVat, kCancelled, kNonFiscal, kR
 // The two name modes: the name equals the text, or contains it.
 enum class NameMode { kFullName, kConstName };
 
-// The result pages of the window that an item search fills.
-inline constexpr int kFoundListPage = 2;
-inline constexpr int kListingPage = 3;
+// What an item search gives: found entries (documents or daily reports, each selectable for its
+// copy), or the item listing of a name search with the listing switch.
+enum class ItemResultKind { kFoundEntries, kListing };
 
 struct ItemSearchInputs {
   ItemCriterion Criterion = ItemCriterion::kVat;
@@ -33,21 +33,24 @@ struct ItemSearchInputs {
   bool ByNumbers = false;  // report numbers instead of a period
   DateTime FromDate;
   DateTime ToDate;
-  int32_t FromNumber = 0;
-  int32_t ToNumber = 0;
+  // The selected entries of the two number lists; nothing when a list has no selection (a card
+  // without reports).
+  std::optional<int32_t> FromNumber;
+  std::optional<int32_t> ToNumber;
 };
 
 struct ItemSearchResult {
-  int Page = kFoundListPage;              // the result page to show
-  FoundList Entries;                      // page 2: the found entries
-  std::vector<std::string> ListingLines;  // page 3: the item listing
+  ItemResultKind Kind = ItemResultKind::kFoundEntries;
+  FoundList Entries;                      // kFoundEntries: the found entries
+  std::vector<std::string> ListingLines;  // kListing: the item listing
 };
 
-// The page the inputs lead to: the listing page for a name search with the listing switch.
-int ItemSearchPage(const ItemSearchInputs& inputs);
+// The kind of result the inputs lead to: a listing for a name search with the listing switch.
+ItemResultKind ItemResultKindOf(const ItemSearchInputs& inputs);
 
 // Runs the one operation of the dispatch table that applies. Nothing (nullopt) when no register
-// is selected. Throws JournalError with the context's message for an inverted range.
+// is selected. A search by report numbers without numbers (the card has no reports) finds
+// nothing. Throws JournalError with the context's message for an inverted range.
 std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
                                               const ItemSearchInputs& inputs);
 

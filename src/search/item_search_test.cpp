@@ -21,9 +21,9 @@ ItemSearchInputs WholeCard(ItemCriterion criterion) {
   return in;
 }
 
-// The result as one text: the page, then the entries or the listing's first data line.
+// The result as one text: its kind, then the entries or the listing's first data line.
 std::string Describe(const ItemSearchResult& result) {
-  std::string text = std::to_string(result.Page) + ":";
+  std::string text = result.Kind == ItemResultKind::kListing ? "listing:" : "found:";
   for (size_t i = 0; i < result.Entries.size(); ++i) text += " " + result.Entries.Text(i);
   if (result.ListingLines.size() > 4) text += " " + result.ListingLines[4].substr(0, 22);
   return text;
@@ -44,22 +44,22 @@ TEST(ItemSearchTest, RunsTheOneOperationOfTheDispatchTable) {
          in.Mode = NameMode::kConstName;
          return in;
        }(),
-       "2: 000001/001 000003/001"},
-      {"exact name", WholeCard(ItemCriterion::kItemName), "2: 000001/001 000004/001 000006/001"},
+       "found: 000001/001 000003/001"},
+      {"exact name", WholeCard(ItemCriterion::kItemName), "found: 000001/001 000004/001 000006/001"},
       {"name part",
        [] {
          auto in = WholeCard(ItemCriterion::kItemName);
          in.Mode = NameMode::kConstName;
          return in;
        }(),
-       "2: 000001/001 000002/001 000004/001 000006/001"},
+       "found: 000001/001 000002/001 000004/001 000006/001"},
       {"exact-name listing",
        [] {
          auto in = WholeCard(ItemCriterion::kItemName);
          in.Listing = true;
          return in;
        }(),
-       "3: 0005 000001 28.02.2014"},
+       "listing: 0005 000001 28.02.2014"},
       {"name-part listing by numbers",
        [] {
          auto in = WholeCard(ItemCriterion::kItemName);
@@ -69,7 +69,7 @@ TEST(ItemSearchTest, RunsTheOneOperationOfTheDispatchTable) {
          in.FromNumber = 6;
          return in;
        }(),
-       "3: 0006 000004 01.03.2014"},
+       "listing: 0006 000004 01.03.2014"},
       {"name and VAT always matches the name exactly",
        [] {
          auto in = WholeCard(ItemCriterion::kItemVat);
@@ -77,22 +77,22 @@ TEST(ItemSearchTest, RunsTheOneOperationOfTheDispatchTable) {
          in.NameText = "CHLEB";
          return in;
        }(),
-       "2: 000001/001 000003/001"},
-      {"cancelled", WholeCard(ItemCriterion::kCancelled), "2: 0077/01032014"},
-      {"non-fiscal", WholeCard(ItemCriterion::kNonFiscal), "2: #0078/01032014"},
+       "found: 000001/001 000003/001"},
+      {"cancelled", WholeCard(ItemCriterion::kCancelled), "found: 0077/01032014"},
+      {"non-fiscal", WholeCard(ItemCriterion::kNonFiscal), "found: #0078/01032014"},
       {"reports by numbers",
        [] {
          auto in = WholeCard(ItemCriterion::kReports);
          in.ByNumbers = true;
          return in;
        }(),
-       "2: 0005/28.02.2014 0006/01.03.2014 0007/30.12.1899"},
+       "found: 0005/28.02.2014 0006/01.03.2014 0007/30.12.1899"},
   };
   for (const auto& c : cases) {
     const auto result = RunItemSearch(context, c.inputs);
     ASSERT_TRUE(result.has_value()) << c.what;
     EXPECT_EQ(Describe(*result), c.result) << c.what;
-    EXPECT_EQ(ItemSearchPage(c.inputs), result->Page) << c.what;
+    EXPECT_EQ(ItemResultKindOf(c.inputs), result->Kind) << c.what;
   }
 }
 
@@ -115,6 +115,26 @@ TEST(ItemSearchTest, InvertedRangesAndNoRegister) {
 
   CardSelector unloaded;
   EXPECT_FALSE(RunItemSearch({unloaded, {}}, WholeCard(ItemCriterion::kVat)).has_value());
+}
+
+// A card without reports leaves both number lists without a selection: every search by numbers,
+// even an otherwise inverted one, finds nothing and raises nothing.
+TEST(ItemSearchTest, NumberSearchWithoutNumbersFindsNothing) {
+  testing::SearchCard card;
+  const SearchContext context{card.selector, {}};
+  for (ItemCriterion criterion : {ItemCriterion::kVat, ItemCriterion::kItemName,
+                                  ItemCriterion::kReports, ItemCriterion::kCancelled}) {
+    for (bool listing : {false, true}) {
+      auto in = WholeCard(criterion);
+      in.ByNumbers = true;
+      in.Listing = listing;
+      in.FromNumber.reset();
+      const auto result = RunItemSearch(context, in);
+      ASSERT_TRUE(result.has_value());
+      EXPECT_EQ(Describe(*result), listing && criterion == ItemCriterion::kItemName ? "listing:"
+                                                                                      : "found:");
+    }
+  }
 }
 
 }  // namespace

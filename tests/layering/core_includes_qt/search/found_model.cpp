@@ -1,0 +1,2 @@
+// A core file that includes Qt: the build must refuse it.
+#include <QAbstractListModel>
