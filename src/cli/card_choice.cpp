@@ -1,13 +1,59 @@
 #include "cli/card_choice.h"
 
+#include <system_error>
+
 #include "common/cp1250.h"
 #include "common/text.h"
+#include "journal/path_text.h"
 
 namespace ej::cli {
+namespace {
+
+// The register ID as typed, with or without the blank between letters and digits.
+bool SameRegister(const std::string& ecrId, const std::string& typed) {
+  std::string folderSpelling = ecrId;
+  folderSpelling.erase(3, 1);
+  const std::string upper = AsciiUpper(typed);
+  return upper == AsciiUpper(ecrId) || upper == AsciiUpper(folderSpelling);
+}
+
+std::string JoinedList(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+int FindRegister(const CardSelector& selector, const std::string& typed) {
+  const auto& registry = selector.Registry();
+  std::vector<std::string> ids;
+  for (size_t i = 0; i < registry.size(); ++i) {
+    if (SameRegister(registry[i]->EcrId, typed)) return static_cast<int>(i);
+    ids.push_back(registry[i]->EcrId);
+  }
+  throw CommandError("No register " + Utf8ToCp1250(typed) + " (registers: " + JoinedList(ids) +
+                     ")");
+}
+
+int FindCardNumber(const TECR& ecr, const std::string& number) {
+  std::vector<std::string> numbers;
+  for (size_t i = 0; i < ecr.Cards.size(); ++i) {
+    if (ecr.Cards[i]->CardNumber == number) return static_cast<int>(i);
+    numbers.push_back(ecr.Cards[i]->CardNumber);
+  }
+  throw CommandError("No card " + number + " of register " + ecr.EcrId + " (cards: " +
+                     JoinedList(numbers) + ")");
+}
+
+}  // namespace
 
 void ScanFolder(CardSelector& selector, const CliOptions& options) {
-  selector.ReportFolder =
-      std::filesystem::path(std::u8string(options.Folder.begin(), options.Folder.end()));
+  const std::filesystem::path folder(std::u8string(options.Folder.begin(), options.Folder.end()));
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    const bool exists = std::filesystem::exists(folder, error);
+    throw CommandError((exists ? "Not a folder: " : "No such report folder: ") + PathText(folder));
+  }
+  selector.ReportFolder = folder;
   selector.Rescan();
 }
 
@@ -18,47 +64,16 @@ CardChoice FindCard(CardSelector& selector, const CliOptions& options) {
     throw CommandError("No register in the report folder " + Utf8ToCp1250(options.Folder));
   }
   CardChoice choice;
-  if (const auto ecr = options.Get("ecr")) {
-    choice.Ecr = -1;
-    for (size_t i = 0; i < registry.size() && choice.Ecr < 0; ++i) {
-      if (AsciiUpper(registry[i]->EcrId) == AsciiUpper(*ecr)) choice.Ecr = static_cast<int>(i);
-    }
-    if (choice.Ecr < 0) throw CommandError("No register " + Utf8ToCp1250(*ecr));
-  }
+  if (const auto ecr = options.Get("ecr")) choice.Ecr = FindRegister(selector, *ecr);
   const TECR& ecr = *registry[static_cast<size_t>(choice.Ecr)];
   choice.Card = static_cast<int>(ecr.Cards.size()) - 1;
-  if (const auto card = options.Get("card")) {
-    const std::string number = Utf8ToCp1250(*card);
-    choice.Card = -1;
-    for (size_t i = 0; i < ecr.Cards.size() && choice.Card < 0; ++i) {
-      if (ecr.Cards[i]->CardNumber == number) choice.Card = static_cast<int>(i);
-    }
-    if (choice.Card < 0) throw CommandError("No card " + number + " of register " + ecr.EcrId);
-  }
+  if (const auto card = options.Get("card")) choice.Card = FindCardNumber(ecr, Utf8ToCp1250(*card));
   return choice;
 }
 
 void SelectCard(CardSelector& selector, const CliOptions& options) {
   const CardChoice choice = FindCard(selector, options);
   selector.SelectEcr(choice.Ecr, choice.Card);
-}
-
-ChosenCardRange DefaultRange(const CardSelector& selector) {
-  const TSDCard& card = *selector.SelectedCard();
-  ChosenCardRange range{card.FirstReportDate, card.LastReportDate, {}, {}};
-  ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
-    if (!range.FromNumber) range.FromNumber = report.Number;
-    range.ToNumber = report.Number;
-  });
-  return range;
-}
-
-std::optional<NumberRange> NumbersOrDefaults(std::optional<int32_t> from, std::optional<int32_t> to,
-                                             const ChosenCardRange& card) {
-  if (!from) from = card.FromNumber;
-  if (!to) to = card.ToNumber;
-  if (!from || !to) return std::nullopt;
-  return NumberRange{*from, *to};
 }
 
 }  // namespace ej::cli

@@ -93,7 +93,7 @@ TEST_F(CliEndToEndTest, ExitStatusAndFirstErrorLine) {
   } cases[] = {
       {{"search", "FOLDER", "--by", "everything"},
        2,
-       "ejcli: invalid value 'everything' for --by: use vat, name, name-vat, cancelled, "
+       "invalid value 'everything' for --by: use vat, name, name-vat, cancelled, "
        "non-fiscal or reports"},
       {{"search", "FOLDER", "--numbers", "--from", "9", "--to", "3"},
        1,
@@ -105,6 +105,23 @@ TEST_F(CliEndToEndTest, ExitStatusAndFirstErrorLine) {
     EXPECT_EQ(outcome.status, c.status) << c.firstLine;
     EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), c.firstLine);
     EXPECT_EQ(outcome.out, "");
+  }
+}
+
+// The bundled sample's default card is open (its last day has no daily report yet); the default
+// searches and report still cover the whole card.
+TEST_F(CliEndToEndTest, TheSamplesOpenCardWorksWithTheDefaults) {
+  const std::string sample = EJ_SAMPLE_JOURNAL;
+  const std::vector<std::vector<std::string>> commands = {
+      {"search", sample},
+      {"report", sample, "--now", "12.12.2026 09:05"},
+      {"search", sample, "--by", "reports"},
+  };
+  for (const auto& args : commands) {
+    const Outcome outcome = RunBinary(args);
+    EXPECT_EQ(outcome.status, 0) << args[0] << " " << outcome.err;
+    EXPECT_EQ(outcome.err, "") << args[0];
+    EXPECT_FALSE(outcome.out.empty()) << args[0];
   }
 }
 

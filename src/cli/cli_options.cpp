@@ -109,14 +109,16 @@ const char* const kUsage =
     "\n"
     "Dates are dd.MM.yyyy; with --numbers (search) or --by numbers (report), --from and --to\n"
     "are report numbers. The card is the first register's last card unless --ecr or --card\n"
-    "say otherwise.\n"
+    "say otherwise: --ecr as 'cards' prints it (\"ABC 12345678\") or as its folder spells it\n"
+    "(ABC12345678), --card as the folder's extension (001).\n"
     "\n"
     "  --encoding utf8|cp1250   output as UTF-8 with LF (default) or as the journal's\n"
     "                           Windows-1250 bytes with CR LF\n"
     "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
-    "  --help, --version\n"
+    "  --help (-h), --version\n"
     "\n"
-    "Exit status: 0 done, 1 the operation failed, 2 usage error.\n";
+    "Errors go to standard error, the message first. Exit status: 0 done, 1 the operation\n"
+    "failed, 2 usage error.\n";
 
 std::optional<std::string> CliOptions::Get(const std::string& name) const {
   const auto found = Values.find(name);
@@ -128,7 +130,7 @@ CliOptions ParseArguments(const std::vector<std::string>& args) {
   CliOptions options;
   std::vector<std::string> positional;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    const std::string& arg = args[i] == "-h" ? "--help" : args[i];
     if (!arg.starts_with("-") || arg == "-") {
       positional.push_back(arg);
       continue;

@@ -1,24 +1,14 @@
 #include "cli/cli_output.h"
 
 #include "common/cp1250.h"
-#include "common/text.h"
+#include "common/saved_text.h"
 
 namespace ej::cli {
 
 std::string EncodeLines(const std::vector<std::string>& lines, Encoding encoding) {
-  std::string saved;
-  for (const std::string& line : lines) saved += line + "\r\n";
+  if (encoding == Encoding::kCp1250) return SavedText(lines);
   std::string out;
-  out.reserve(saved.size());
-  for (std::string_view line : SplitLines(saved)) {
-    if (encoding == Encoding::kCp1250) {
-      out.append(line);
-      out += "\r\n";
-    } else {
-      out += Cp1250ToUtf8(line);
-      out += '\n';
-    }
-  }
+  for (const std::string& line : SavedLines(lines)) out += Cp1250ToUtf8(line) + '\n';
   return out;
 }
 

@@ -1,7 +1,5 @@
-// How ejcli writes result lines: as the window's result panel holds them and its save button
-// writes them. Every result line followed by CR LF, read back as lines (CR LF, CR or LF end a
-// line), so a line holding a line break prints as several; then each line ended by CR LF in
-// Windows-1250, or decoded to UTF-8 and ended by LF.
+// How ejcli writes result lines: the bytes the window's save button writes for them, or the same
+// lines decoded to UTF-8, each ended by LF.
 #pragma once
 
 #include <ostream>

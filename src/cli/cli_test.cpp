@@ -51,45 +51,43 @@ TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{}, "ejcli: missing command"},
-      {{"list", "FOLDER"}, "ejcli: unknown command 'list'"},
-      {{"cards"}, "ejcli: missing report folder"},
-      {{"cards", "FOLDER", "more"}, "ejcli: unexpected argument 'more'"},
-      {{"search", "FOLDER", "--colour"}, "ejcli: unknown option '--colour'"},
-      {{"search", "FOLDER", "-x"}, "ejcli: unknown option '-x'"},
-      {{"search", "FOLDER", "--vat"}, "ejcli: option --vat needs a value"},
-      {{"search", "FOLDER", "--listing=yes"}, "ejcli: option --listing takes no value"},
+      {{}, "missing command"},
+      {{"list", "FOLDER"}, "unknown command 'list'"},
+      {{"cards"}, "missing report folder"},
+      {{"cards", "FOLDER", "more"}, "unexpected argument 'more'"},
+      {{"search", "FOLDER", "--colour"}, "unknown option '--colour'"},
+      {{"search", "FOLDER", "-x"}, "unknown option '-x'"},
+      {{"search", "FOLDER", "--vat"}, "option --vat needs a value"},
+      {{"search", "FOLDER", "--listing=yes"}, "option --listing takes no value"},
       {{"cards", "FOLDER", "--ecr", "ABC 12345678"},
-       "ejcli: option --ecr does not apply to the cards command"},
+       "option --ecr does not apply to the cards command"},
       {{"report", "FOLDER", "--vat", "A"},
-       "ejcli: option --vat does not apply to the report command"},
+       "option --vat does not apply to the report command"},
       {{"--encoding", "latin2", "cards", "FOLDER"},
-       "ejcli: invalid value 'latin2' for --encoding: use utf8 or cp1250"},
+       "invalid value 'latin2' for --encoding: use utf8 or cp1250"},
       {{"--now", "12.12.2026", "cards", "FOLDER"},
-       "ejcli: invalid value '12.12.2026' for --now: use \"dd.MM.yyyy HH:mm\""},
+       "invalid value '12.12.2026' for --now: use \"dd.MM.yyyy HH:mm\""},
       {{"--now", "31.02.2026 10:00", "cards", "FOLDER"},
-       "ejcli: invalid value '31.02.2026 10:00' for --now: use \"dd.MM.yyyy HH:mm\""},
+       "invalid value '31.02.2026 10:00' for --now: use \"dd.MM.yyyy HH:mm\""},
       {{"search", "FOLDER", "--from", "2014-03-01"},
-       "ejcli: invalid date '2014-03-01' for --from: use dd.MM.yyyy"},
+       "invalid date '2014-03-01' for --from: use dd.MM.yyyy"},
       {{"search", "FOLDER", "--numbers", "--to", "12a"},
-       "ejcli: invalid report number '12a' for --to"},
+       "invalid report number '12a' for --to"},
       {{"search", "FOLDER", "--vat", "H"},
-       "ejcli: invalid value 'H' for --vat: use a letter A to G"},
+       "invalid value 'H' for --vat: use a letter A to G"},
       {{"search", "FOLDER", "--by", "price"},
-       "ejcli: invalid value 'price' for --by: use vat, name, name-vat, cancelled, non-fiscal or "
+       "invalid value 'price' for --by: use vat, name, name-vat, cancelled, non-fiscal or "
        "reports"},
       {{"search", "FOLDER", "--name", "ŻÓŁTY SER GOUDA W PLASTRACH 150 G X"},
-       "ejcli: --name is longer than 32 characters: 'ŻÓŁTY SER GOUDA W PLASTRACH 150 G X'"},
+       "--name is longer than 32 characters: 'ŻÓŁTY SER GOUDA W PLASTRACH 150 G X'"},
       {{"search", "FOLDER", "--show", "0"},
-       "ejcli: invalid value '0' for --show: entries count from 1"},
+       "invalid value '0' for --show: entries count from 1"},
       {{"search", "FOLDER", "--by", "name", "--listing", "--show", "1"},
-       "ejcli: --show selects a found entry: an item listing has none"},
-      {{"search", "FOLDER", "--to", "02.03.2014", "--show", "9"},
-       "ejcli: --show 9 is past the last of 4 entries"},
+       "--show selects a found entry: an item listing has none"},
       {{"report", "FOLDER", "--by", "week"},
-       "ejcli: invalid value 'week' for --by: use month, period or numbers"},
+       "invalid value 'week' for --by: use month, period or numbers"},
       {{"report", "FOLDER", "--by", "month", "--month", "2014/13"},
-       "ejcli: invalid month '2014/13' for --month: use YYYY/MM"},
+       "invalid month '2014/13' for --month: use YYYY/MM"},
   };
   for (const auto& c : cases) {
     const Result result = Run(c.args);
@@ -100,9 +98,12 @@ TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
 }
 
 TEST_F(CliTest, HelpAndVersion) {
-  const Result help = Run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: ejcli [--encoding utf8|cp1250]"));
+  for (const char* flag : {"--help", "-h"}) {
+    const Result help = Run({flag});
+    EXPECT_EQ(help.status, 0) << flag;
+    EXPECT_TRUE(help.out.starts_with("Usage: ejcli [--encoding utf8|cp1250]")) << flag;
+  }
+  EXPECT_EQ(Run({"search", "FOLDER", "-h"}).status, 0);
   const Result version = Run({"cards", "--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.starts_with("ejcli ")) << version.out;
@@ -117,6 +118,28 @@ TEST_F(CliTest, CardsListsEveryCardWithoutIndexing) {
   const Result none = Run({"cards", empty.Path().string()});
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(none.out, "");
+}
+
+// An existing folder without registers is an empty result; a folder that is not there is a
+// failure, for every command.
+TEST_F(CliTest, AReportFolderThatIsNotThereFails) {
+  const std::string missing = (folder.Path() / "nowhere").string();
+  const std::string file = folder.Write("notes.txt", "x").string();
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"cards", missing}, "No such report folder: " + missing},
+      {{"search", missing}, "No such report folder: " + missing},
+      {{"report", missing, "--by", "month"}, "No such report folder: " + missing},
+      {{"history", file}, "Not a folder: " + file},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(result.status, 1) << c.message;
+    EXPECT_EQ(result.FirstErrorLine(), c.message);
+    EXPECT_EQ(result.out, "") << c.message;
+  }
 }
 
 TEST_F(CliTest, HistoryInBothEncodings) {
@@ -137,8 +160,11 @@ TEST_F(CliTest, RangeShowsTheReportsBoxOfTheChosenCard) {
   EXPECT_EQ(Run({"range", "FOLDER"}).out,
             "From number: 0005\nTo number: 0007\nTotal reports: 3\nFrom date: 28.02.2014\n"
             "To date: \n");
-  EXPECT_EQ(Run({"range", "FOLDER", "--ecr", "xyz 00000001"}).out,
-            "From number: 0000\nTo number: 0000\nTotal reports: 0\nFrom date: \nTo date: \n");
+  const std::string empty =
+      "From number: 0000\nTo number: 0000\nTotal reports: 0\nFrom date: \nTo date: \n";
+  for (const char* spelling : {"XYZ 00000001", "xyz 00000001", "XYZ00000001", "xyz00000001"}) {
+    EXPECT_EQ(Run({"range", "FOLDER", "--ecr", spelling}).out, empty) << spelling;
+  }
 }
 
 TEST_F(CliTest, ChoosingAnUnknownRegisterOrCardFails) {
@@ -146,10 +172,16 @@ TEST_F(CliTest, ChoosingAnUnknownRegisterOrCardFails) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"range", "FOLDER", "--ecr", "ABC 99999999"}, "No register ABC 99999999"},
-      {{"range", "FOLDER", "--card", "003"}, "No card 003 of register ABC 12345678"},
+      {{"range", "FOLDER", "--ecr", "ABC 99999999"},
+       "No register ABC 99999999 (registers: ABC 12345678, XYZ 00000001)"},
+      {{"range", "FOLDER", "--ecr", "ABC1234567"},
+       "No register ABC1234567 (registers: ABC 12345678, XYZ 00000001)"},
+      {{"range", "FOLDER", "--card", "003"},
+       "No card 003 of register ABC 12345678 (cards: 001, 002)"},
       {{"range", "FOLDER", "--ecr", "XYZ 00000001", "--card", "001"},
-       "No card 001 of register XYZ 00000001"},
+       "No card 001 of register XYZ 00000001 (cards: 010)"},
+      {{"search", "FOLDER", "--to", "02.03.2014", "--show", "9"},
+       "--show 9 is past the last of 4 entries"},
   };
   for (const auto& c : cases) {
     const Result result = Run(c.args);
@@ -173,12 +205,15 @@ TEST_F(CliTest, AParseErrorNamesItsFileAndLine) {
 }
 
 TEST_F(CliTest, SearchDefaultsToTheVatCriterionAndTheCardsDates) {
-  // The open day's date is 0, so the default period ends before it starts.
+  // The card is open: its last day has no daily report, so the default period runs to the open
+  // day's last document (02.03.2014) instead of the missing report date.
   const Result defaults = Run({"search", "FOLDER"});
-  EXPECT_EQ(defaults.status, 1);
-  EXPECT_EQ(defaults.err, "Incorrect period!\n");
-  EXPECT_EQ(Run({"search", "FOLDER", "--to", "02.03.2014"}).out,
-            "000001/001\n000002/001\n000004/001\n000006/001\n");
+  EXPECT_EQ(defaults.status, 0) << defaults.err;
+  EXPECT_EQ(defaults.out, "000001/001\n000002/001\n000004/001\n000006/001\n");
+  EXPECT_EQ(Run({"search", "FOLDER", "--to", "01.03.2014"}).out,
+            "000001/001\n000002/001\n000004/001\n");
+  EXPECT_EQ(Run({"search", "FOLDER", "--by", "reports"}).out,
+            "0005/28.02.2014\n0006/01.03.2014\n");
   EXPECT_EQ(Run({"search", "FOLDER", "--numbers"}).out,
             "000001/001\n000002/001\n000004/001\n000006/001\n")
       << "numbers default to the first and last of the card's list";
@@ -209,6 +244,31 @@ TEST_F(CliTest, ShowPrintsTheSelectedEntrysText) {
             "------------ KOPIA  KONTROLNA ------------\r\n"
             "      R A P O R T   F I S K A L N Y       \r\n"
             "               D O B O W Y                \r\n");
+}
+
+// The window ignores the name mode and the listing switch for every criterion but the item name;
+// so does ejcli, and says so.
+TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"--by", "vat", "--listing"}, "warning: --listing applies only to --by name; ignored\n"},
+      {{"--by", "name-vat", "--name", "mleko", "--contains"},
+       "warning: --contains applies only to --by name; ignored\n"},
+      {{"--by", "reports", "--listing", "--contains"},
+       "warning: --listing applies only to --by name; ignored\n"
+       "warning: --contains applies only to --by name; ignored\n"},
+      {{"--by", "name", "--name", "mleko", "--listing", "--contains"}, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"search", "FOLDER", "--numbers"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result result = Run(args);
+    EXPECT_EQ(result.status, 0) << c.err;
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_NE(result.out, "") << "the search still runs";
+  }
 }
 
 TEST_F(CliTest, ListingGoesToStandardOutput) {

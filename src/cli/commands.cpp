@@ -84,7 +84,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << EncodeLines(output.Notices, encoding);
     return 0;
   } catch (const UsageError& error) {
-    err << EncodeLines({"ejcli: " + Utf8ToCp1250(error.what()), "Try 'ejcli --help'."}, encoding);
+    err << EncodeLines({Utf8ToCp1250(error.what()), "Try 'ejcli --help'."}, encoding);
     return 2;
   } catch (const JournalError& error) {
     err << EncodeLines(ErrorLines(error), encoding);

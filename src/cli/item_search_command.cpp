@@ -5,6 +5,7 @@
 #include "cli/card_choice.h"
 #include "cli/option_values.h"
 #include "common/cp1250.h"
+#include "reports/report_choices.h"
 #include "search/document_copy.h"
 #include "search/item_search.h"
 
@@ -60,18 +61,24 @@ ItemSearchInputs ReadInputs(const CliOptions& options) {
   return in;
 }
 
-// The given range, the rest as the window sets it for the chosen card. False when a report
-// number is needed and the card has none.
-bool SetRange(const RangeOptions& given, const ChosenCardRange& card, ItemSearchInputs& in) {
-  in.FromDate = given.FromDate.value_or(card.FromDate);
-  in.ToDate = given.ToDate.value_or(card.ToDate);
-  if (!in.ByNumbers) return true;
-  const std::optional<NumberRange> numbers =
-      NumbersOrDefaults(given.FromNumber, given.ToNumber, card);
-  if (!numbers) return false;
-  in.FromNumber = numbers->From;
-  in.ToNumber = numbers->To;
-  return true;
+// What the window ignores for the criterion, said as a warning.
+std::vector<std::string> IgnoredOptions(const CliOptions& options, ItemCriterion criterion) {
+  std::vector<std::string> warnings;
+  if (criterion == ItemCriterion::kItemName) return warnings;
+  for (const char* name : {"listing", "contains"}) {
+    if (options.Has(name)) {
+      warnings.push_back(std::string("warning: --") + name + " applies only to --by name; ignored");
+    }
+  }
+  return warnings;
+}
+
+// The given range, the rest as the window sets it for the chosen card.
+void SetRange(const RangeOptions& given, const ReportChoices& card, ItemSearchInputs& in) {
+  in.FromDate = given.FromDate.value_or(card.Period.FromDate);
+  in.ToDate = given.ToDate.value_or(card.Period.ToDate);
+  in.FromNumber = given.FromNumber ? given.FromNumber : card.FirstNumber();
+  in.ToNumber = given.ToNumber ? given.ToNumber : card.LastNumber();
 }
 
 }  // namespace
@@ -82,25 +89,25 @@ CommandOutput SearchCommand(const CliOptions& options) {
   std::optional<size_t> show;
   if (const auto value = options.Get("show")) {
     show = ShowIndex(*value);
-    if (ItemSearchPage(inputs) == kListingPage) {
+    if (ItemResultKindOf(inputs) == ItemResultKind::kListing) {
       throw UsageError("--show selects a found entry: an item listing has none");
     }
   }
   CardSelector selector;
   SelectCard(selector, options);
-  if (!SetRange(range, DefaultRange(selector), inputs)) return {};
+  SetRange(range, *FillReportChoices(selector), inputs);
 
   const auto result = RunItemSearch({selector, {}}, inputs);
-  if (!result) return {};
-  if (result->Page == kListingPage) return {result->ListingLines, {}};
+  std::vector<std::string> warnings = IgnoredOptions(options, inputs.Criterion);
+  if (result->Kind == ItemResultKind::kListing) return {result->ListingLines, warnings};
   if (show) {
     if (*show > result->Entries.size()) {
-      throw UsageError("--show " + std::to_string(*show) + " is past the last of " +
-                       std::to_string(result->Entries.size()) + " entries");
+      throw CommandError("--show " + std::to_string(*show) + " is past the last of " +
+                         std::to_string(result->Entries.size()) + " entries");
     }
-    return {EntryText(selector, result->Entries[*show - 1]), {}};
+    return {EntryText(selector, result->Entries[*show - 1]), warnings};
   }
-  return {result->Entries.Texts(), {}};
+  return {result->Entries.Texts(), warnings};
 }
 
 }  // namespace ej::cli

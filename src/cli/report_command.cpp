@@ -2,7 +2,7 @@
 
 #include "cli/card_choice.h"
 #include "cli/option_values.h"
-#include "reports/periodic_report.h"
+#include "reports/report_choices.h"
 #include "reports/report_selection.h"
 
 namespace ej::cli {
@@ -46,20 +46,14 @@ CommandOutput ReportCommand(const CliOptions& options) {
 
   CardSelector selector;
   SelectCard(selector, options);
-  const ChosenCardRange card = DefaultRange(selector);
-  in.FromDate = range.FromDate.value_or(card.FromDate);
-  in.ToDate = range.ToDate.value_or(card.ToDate);
+  const ReportChoices card = *FillReportChoices(selector);
+  in.FromDate = range.FromDate.value_or(card.Period.FromDate);
+  in.ToDate = range.ToDate.value_or(card.Period.ToDate);
+  in.FromNumber = range.FromNumber ? range.FromNumber : card.FirstNumber();
+  in.ToNumber = range.ToNumber ? range.ToNumber : card.LastNumber();
   if (in.Selection == ReportSelection::kByMonth) {
-    const std::vector<std::string> months = FillReportChoices(selector)->Months;
-    if (!month && months.empty()) return {};
-    in.MonthText = month ? *month : months.front();
-  }
-  if (in.Selection == ReportSelection::kByNumber) {
-    const std::optional<NumberRange> numbers =
-        NumbersOrDefaults(range.FromNumber, range.ToNumber, card);
-    if (!numbers) return {{}, {NoReportsMessage()}};
-    in.FromNumber = numbers->From;
-    in.ToNumber = numbers->To;
+    if (!month && card.Months.empty()) return {};
+    in.MonthText = month ? *month : card.Months.front();
   }
 
   KeptNotices notices;
