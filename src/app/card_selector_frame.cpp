@@ -1,0 +1,150 @@
+#include "app/card_selector_frame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+#include "app/display_text.h"
+#include "app/guarded.h"
+#include "app/wait_cursor.h"
+
+namespace ej::app {
+namespace {
+
+QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QLabel* ValueLabel(const QString& name, QWidget* parent) {
+  QLabel* label = NamedLabel(name, QString(), parent);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
+QToolButton* PictureButton(const QString& name, QStyle::StandardPixmap pixmap, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setIcon(parent->style()->standardIcon(pixmap));
+  button->setIconSize(QSize(28, 28));
+  button->setFixedSize(45, 45);
+  return button;
+}
+
+void FillList(QComboBox* list, const std::vector<std::string>& texts, int selected) {
+  list->clear();
+  for (const std::string& text : texts) list->addItem(ToDisplay(text));
+  list->setCurrentIndex(selected);
+}
+
+}  // namespace
+
+CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
+  setObjectName("frmSelectECR_Items");
+  cbEcrID_ = new QComboBox(this);
+  cbEcrID_->setObjectName("cbEcrID");
+  cbSDID_ = new QComboBox(this);
+  cbSDID_->setObjectName("cbSDID");
+  auto* btnLoad = PictureButton("btnLoad", QStyle::SP_BrowserReload, this);
+  btnLoad->setToolTip("Load");
+  auto* btnInfo = PictureButton("btnInfo", QStyle::SP_MessageBoxInformation, this);
+  btnInfo->setToolTip("Info");
+
+  auto* gbInfoRpt = new QGroupBox("  Reports ", this);
+  gbInfoRpt->setObjectName("gbInfoRpt");
+  lblFromNum_ = ValueLabel("lblFromNum", gbInfoRpt);
+  lblToNum_ = ValueLabel("lblToNum", gbInfoRpt);
+  lblTotalRpt_ = ValueLabel("lblTotalRpt", gbInfoRpt);
+  lblFromDate_ = ValueLabel("lblFromDate", gbInfoRpt);
+  lblToDate_ = ValueLabel("lblToDate", gbInfoRpt);
+  auto* box = new QGridLayout(gbInfoRpt);
+  box->setVerticalSpacing(2);
+  box->addWidget(NamedLabel("lblFromNumStr", "From number:", gbInfoRpt), 0, 0);
+  box->addWidget(lblFromNum_, 0, 1);
+  box->addWidget(NamedLabel("lblFromDateStr", "From date:", gbInfoRpt), 0, 2);
+  box->addWidget(lblFromDate_, 0, 3);
+  box->addWidget(NamedLabel("lblToNumStr", "To number:", gbInfoRpt), 1, 0);
+  box->addWidget(lblToNum_, 1, 1);
+  box->addWidget(NamedLabel("lblToDateStr", "To date:", gbInfoRpt), 1, 2);
+  box->addWidget(lblToDate_, 1, 3);
+  box->addWidget(NamedLabel("lblTotalRptStr", "Total reports:", gbInfoRpt), 2, 0);
+  box->addWidget(lblTotalRpt_, 2, 1);
+  box->setColumnStretch(1, 1);
+  box->setColumnStretch(3, 1);
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  QLabel* lblECRID = NamedLabel("lblECRID", "ECR ID:", this);
+  QLabel* lblSDID = NamedLabel("lblSDID", "SD card number:", this);
+  lblECRID->setBuddy(cbEcrID_);
+  lblSDID->setBuddy(cbSDID_);
+  layout->addWidget(lblECRID, 0, 0);
+  layout->addWidget(cbEcrID_, 1, 0);
+  layout->addWidget(lblSDID, 0, 1);
+  layout->addWidget(cbSDID_, 1, 1);
+  layout->addWidget(btnLoad, 0, 2, 2, 1);
+  layout->addWidget(btnInfo, 0, 3, 2, 1);
+  layout->addWidget(gbInfoRpt, 2, 0, 1, 4);
+  layout->setColumnStretch(0, 3);
+  layout->setColumnStretch(1, 2);
+  setMinimumWidth(336);
+
+  connect(btnLoad, &QToolButton::clicked, this, [this] { Guarded(this, [this] { btnLoadClick(); }); });
+  connect(btnInfo, &QToolButton::clicked, this, [this] { Guarded(this, [this] { btnInfoClick(); }); });
+  connect(cbEcrID_, &QComboBox::currentIndexChanged, this,
+          [this] { Guarded(this, [this] { cbEcrIDChange(); }); });
+  connect(cbSDID_, &QComboBox::currentIndexChanged, this,
+          [this] { Guarded(this, [this] { cbSDIDChange(); }); });
+}
+
+template <typename Step>
+void CardSelectorFrame::Mirrored(Step&& step) {
+  WaitCursor wait;
+  try {
+    step();
+  } catch (...) {
+    ShowSelection();
+    throw;
+  }
+  ShowSelection();
+}
+
+void CardSelectorFrame::btnLoadClick() {
+  Mirrored([this] { selector_.Load(); });
+}
+
+void CardSelectorFrame::cbEcrIDChange() {
+  const int index = cbEcrID_->currentIndex();
+  Mirrored([this, index] { selector_.SelectEcr(index); });
+}
+
+void CardSelectorFrame::cbSDIDChange() {
+  const int index = cbSDID_->currentIndex();
+  Mirrored([this, index] { selector_.SelectCard(index); });
+}
+
+void CardSelectorFrame::btnInfoClick() { selector_.ShowHistory(); }
+
+void CardSelectorFrame::ShowSelection() {
+  const QSignalBlocker blockEcr(cbEcrID_);
+  const QSignalBlocker blockCard(cbSDID_);
+  std::vector<std::string> ids;
+  for (const auto& ecr : selector_.Registry()) ids.push_back(ecr->EcrId);
+  FillList(cbEcrID_, ids, selector_.SelectedEcrIndex());
+  FillList(cbSDID_, selector_.CardList(), selector_.SelectedCardIndex());
+  const ReportRangeLabels& labels = selector_.Labels();
+  lblFromNum_->setText(ToDisplay(labels.FromNum));
+  lblToNum_->setText(ToDisplay(labels.ToNum));
+  lblTotalRpt_->setText(ToDisplay(labels.TotalRpt));
+  lblFromDate_->setText(ToDisplay(labels.FromDate));
+  lblToDate_->setText(ToDisplay(labels.ToDate));
+}
+
+}  // namespace ej::app

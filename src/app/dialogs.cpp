@@ -1,0 +1,53 @@
+#include "app/dialogs.h"
+
+namespace ej::app {
+namespace {
+
+QString& Title() {
+  static QString title;
+  return title;
+}
+
+MessageSeam* activeSeam = nullptr;
+
+QMessageBox::Icon IconOfKind(int kind) {
+  switch (kind) {
+    case 0:
+      return QMessageBox::Warning;
+    case 1:
+      return QMessageBox::Critical;
+    case 2:
+      return QMessageBox::Information;
+    case 3:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+QString ApplicationTitle() { return Title(); }
+void SetApplicationTitle(const QString& title) { Title() = title; }
+
+void SetMessageSeam(MessageSeam* seam) { activeSeam = seam; }
+
+int ShowMessageBox(QWidget* owner, const QString& text, int kind, const QString& caption) {
+  const QString shownCaption = caption.isEmpty() ? ApplicationTitle() : caption;
+  const QMessageBox::Icon icon = IconOfKind(kind);
+  if (activeSeam != nullptr) {
+    activeSeam->Show(icon, shownCaption, text);
+    return 1;
+  }
+  QMessageBox box(icon, shownCaption, text, QMessageBox::Ok, owner);
+  box.exec();
+  return 1;
+}
+
+void ShowErrorBox(QWidget* owner, const QString& message) {
+  QString text = message;
+  if (!text.isEmpty() && text.back() > QChar('.')) text += '.';
+  ShowMessageBox(owner, text, 1, ApplicationTitle());
+}
+
+}  // namespace ej::app

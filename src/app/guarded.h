@@ -1,0 +1,31 @@
+// Every handler that calls the core runs inside Guarded: an error it raises is shown in the
+// error box and the event loop goes on; whatever the handler did before the error stays done.
+#pragma once
+
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "app/dialogs.h"
+#include "app/display_text.h"
+#include "common/journal_error.h"
+
+namespace ej::app {
+
+// The error box's text: the message, then where it happened when known.
+QString ErrorText(const JournalError& error);
+
+template <typename Handler>
+void Guarded(QWidget* owner, Handler&& handler) {
+  try {
+    std::forward<Handler>(handler)();
+  } catch (const JournalError& error) {
+    ShowErrorBox(owner, ErrorText(error));
+  } catch (const std::bad_alloc&) {
+    ShowErrorBox(owner, "Out of memory");
+  } catch (const std::exception& error) {
+    ShowErrorBox(owner, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+}  // namespace ej::app

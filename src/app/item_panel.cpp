@@ -1,0 +1,172 @@
+#include "app/item_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/display_text.h"
+#include "app/name_field.h"
+#include "app/panel_widgets.h"
+#include "app/range_inputs.h"
+
+namespace ej::app {
+
+ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("pnlByItems");
+  rbItemName_ = Named<QRadioButton>("rbItemName", "by item name", this);
+  rbVAT_ = Named<QRadioButton>("rbVAT", "by VAT rate", this);
+  rbItemVAT_ = Named<QRadioButton>("rbItemVAT", "by the item name and VAT rate", this);
+  rbCancelled_ = Named<QRadioButton>("rbCancelled", "Cancelled receipts", this);
+  rbNoFiscalReceipts_ = Named<QRadioButton>("rbNoFiscalReceipts", "No fiscal documents", this);
+  rbReports_ = Named<QRadioButton>("rbReports", "Reports", this);
+  rbVAT_->setChecked(true);
+  eItemName_ = NewNameField("eItemName", this);
+  eItemName_->setEnabled(false);
+  cbVAT_ = NewChoiceList("cbVAT", this);
+  cbVAT_->addItems({"A", "B", "C", "D", "E", "F", "G"});
+
+  auto* gbItemsSearch = Named<QGroupBox>("gbItemsSearch", " Item search", this);
+  chExcise_ = Named<QCheckBox>("chExcise", "Excise goods", gbItemsSearch);
+  rbFullName_ = Named<QRadioButton>("rbFullName", "Full name", gbItemsSearch);
+  rbConstName_ = Named<QRadioButton>("rbConstName", "Constaints name", gbItemsSearch);
+  rbFullName_->setChecked(true);
+  auto* nameBox = new QVBoxLayout(gbItemsSearch);
+  nameBox->setSpacing(2);
+  nameBox->addWidget(chExcise_);
+  nameBox->addWidget(rbFullName_);
+  nameBox->addWidget(rbConstName_);
+
+  auto* rangeBox = new QWidget(this);
+  rangeBox->setObjectName("Panel2");
+  rbByRptNUmItems_ = Named<QRadioButton>("rbByRptNUmItems", "by report number:", rangeBox);
+  rbByPeriodItems_ = Named<QRadioButton>("rbByPeriodItems", "by period:", rangeBox);
+  rbByPeriodItems_->setChecked(true);
+  lblFromRptNumItems_ = Named<QLabel>("lblFromRptNumItems", "From number:", rangeBox);
+  lblToRptNumItems_ = Named<QLabel>("lblToRptNumItems", "To number:", rangeBox);
+  cbFromRptNumItems_ = NewChoiceList("cbFromRptNumItems", rangeBox);
+  cbToRptNumItems_ = NewChoiceList("cbToRptNumItems", rangeBox);
+  lblFromDate_ = Named<QLabel>("lblFromDate", "From date:", rangeBox);
+  lblToDate_ = Named<QLabel>("lblToDate", "To date:", rangeBox);
+  dtpFromDate_ = NewDatePicker("dtpFromDate", rangeBox);
+  dtpToDate_ = NewDatePicker("dtpToDate", rangeBox);
+  auto* range = new QGridLayout(rangeBox);
+  range->setContentsMargins(0, 0, 0, 0);
+  range->setVerticalSpacing(2);
+  range->setColumnMinimumWidth(0, 12);
+  range->addWidget(rbByRptNUmItems_, 0, 0, 1, 3);
+  range->addWidget(lblFromRptNumItems_, 1, 1);
+  range->addWidget(cbFromRptNumItems_, 1, 2);
+  range->addWidget(lblToRptNumItems_, 2, 1);
+  range->addWidget(cbToRptNumItems_, 2, 2);
+  range->addWidget(rbByPeriodItems_, 3, 0, 1, 3);
+  range->addWidget(lblFromDate_, 4, 1);
+  range->addWidget(dtpFromDate_, 4, 2);
+  range->addWidget(lblToDate_, 5, 1);
+  range->addWidget(dtpToDate_, 5, 2);
+  range->setColumnStretch(2, 1);
+  EnableRangeInputs(false);
+
+  btnSearchItems_ = Named<QPushButton>("btnSearchItems", "Search items", this);
+  btnSearchItems_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  btnSearchItems_->setToolTip("Search items (Ctrl+Enter)");
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setVerticalSpacing(2);
+  layout->addWidget(rbItemName_, 0, 0);
+  layout->addWidget(rbVAT_, 1, 0);
+  layout->addWidget(rbItemVAT_, 2, 0);
+  layout->addWidget(rbCancelled_, 3, 0);
+  layout->addWidget(rbNoFiscalReceipts_, 4, 0);
+  layout->addWidget(rbReports_, 5, 0);
+  layout->addWidget(eItemName_, 0, 1);
+  layout->addWidget(cbVAT_, 1, 1, Qt::AlignLeft);
+  layout->addWidget(gbItemsSearch, 2, 1, 4, 1);
+  layout->addWidget(btnSearchItems_, 6, 1);
+  layout->addWidget(rangeBox, 0, 2, 7, 1, Qt::AlignTop);
+  layout->setColumnStretch(2, 1);
+  layout->setRowStretch(6, 1);
+  setTabOrder(rbReports_, eItemName_);
+  setTabOrder(eItemName_, cbVAT_);
+
+  const std::pair<QRadioButton*, void (ItemPanel::*)()> handlers[] = {
+      {rbItemName_, &ItemPanel::rbItemNameClick},
+      {rbVAT_, &ItemPanel::rbVATClick},
+      {rbItemVAT_, &ItemPanel::rbItemVATClick},
+      {rbCancelled_, &ItemPanel::rbCancelledClick},
+      {rbNoFiscalReceipts_, &ItemPanel::rbNoFiscalReceiptsClick},
+      {rbReports_, &ItemPanel::rbReportsClick},
+      {rbByRptNUmItems_, &ItemPanel::rbByRptNUmItemsClick},
+      {rbByPeriodItems_, &ItemPanel::rbByPeriodItemsClick},
+  };
+  for (const auto& [button, handler] : handlers) {
+    connect(button, &QRadioButton::clicked, this, handler);
+  }
+  connect(btnSearchItems_, &QPushButton::clicked, this, &ItemPanel::searchClicked);
+  connect(eItemName_, &QLineEdit::returnPressed, btnSearchItems_, &QPushButton::click);
+}
+
+void ItemPanel::EnableCriterionInputs(bool name, bool vat, bool listing) {
+  eItemName_->setEnabled(name);
+  cbVAT_->setEnabled(vat);
+  chExcise_->setEnabled(listing);
+  rbFullName_->setEnabled(listing);
+  rbConstName_->setEnabled(listing);
+  emit criterionClicked();
+}
+
+void ItemPanel::rbItemNameClick() { EnableCriterionInputs(true, false, true); }
+void ItemPanel::rbVATClick() { EnableCriterionInputs(false, true, false); }
+void ItemPanel::rbItemVATClick() { EnableCriterionInputs(true, true, false); }
+void ItemPanel::rbCancelledClick() { EnableCriterionInputs(false, false, false); }
+void ItemPanel::rbNoFiscalReceiptsClick() { EnableCriterionInputs(false, false, false); }
+void ItemPanel::rbReportsClick() { EnableCriterionInputs(false, false, false); }
+
+void ItemPanel::EnableRangeInputs(bool numbers) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           lblFromRptNumItems_, lblToRptNumItems_, cbFromRptNumItems_, cbToRptNumItems_}) {
+    widget->setEnabled(numbers);
+  }
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{lblFromDate_, lblToDate_, dtpFromDate_, dtpToDate_}) {
+    widget->setEnabled(!numbers);
+  }
+}
+
+void ItemPanel::rbByRptNUmItemsClick() { EnableRangeInputs(true); }
+void ItemPanel::rbByPeriodItemsClick() { EnableRangeInputs(false); }
+
+ItemSearchInputs ItemPanel::ReadInputs() const {
+  ItemSearchInputs in;
+  if (rbItemName_->isChecked()) in.Criterion = ItemCriterion::kItemName;
+  if (rbVAT_->isChecked()) in.Criterion = ItemCriterion::kVat;
+  if (rbItemVAT_->isChecked()) in.Criterion = ItemCriterion::kItemVat;
+  if (rbCancelled_->isChecked()) in.Criterion = ItemCriterion::kCancelled;
+  if (rbNoFiscalReceipts_->isChecked()) in.Criterion = ItemCriterion::kNonFiscal;
+  if (rbReports_->isChecked()) in.Criterion = ItemCriterion::kReports;
+  in.Mode = rbConstName_->isChecked() ? NameMode::kConstName : NameMode::kFullName;
+  in.Listing = chExcise_->isChecked();
+  in.VatLetter = ToJournal(cbVAT_->currentText()).front();
+  in.NameText = ToJournal(eItemName_->text());
+  in.ByNumbers = !rbByPeriodItems_->isChecked();
+  in.FromDate = PickedDate(dtpFromDate_);
+  in.ToDate = PickedDate(dtpToDate_);
+  in.FromNumber = SelectedNumber(cbFromRptNumItems_);
+  in.ToNumber = SelectedNumber(cbToRptNumItems_);
+  return in;
+}
+
+void ItemPanel::SetPeriod(const CardPeriod& period) {
+  ShowDate(dtpFromDate_, period.FromDate);
+  ShowDate(dtpToDate_, period.ToDate);
+}
+
+void ItemPanel::SetNumbers(const std::vector<std::string>& numbers) {
+  const int last = static_cast<int>(numbers.size()) - 1;
+  FillChoices(cbFromRptNumItems_, numbers, numbers.empty() ? -1 : 0);
+  FillChoices(cbToRptNumItems_, numbers, last);
+}
+
+}  // namespace ej::app

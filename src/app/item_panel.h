@@ -1,0 +1,77 @@
+// The "by items" panel: the six criteria, the name field and VAT letter, the name mode and the
+// listing switch, the range of the search, and "Search items". It keeps the enabled states of
+// its inputs and reads them into the core's ItemSearchInputs; the owner runs the search.
+#pragma once
+
+#include <QWidget>
+
+#include "reports/report_choices.h"
+#include "search/item_search.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ej::app {
+
+class ItemPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ItemPanel(QWidget* parent = nullptr);
+
+  ItemSearchInputs ReadInputs() const;
+  // The date pickers, each shown only when its date is set.
+  void SetPeriod(const CardPeriod& period);
+  // The two number lists: every number, the first selected in From and the last in To.
+  void SetNumbers(const std::vector<std::string>& numbers);
+
+  // The criterion handlers set the enabled states of the criterion inputs, then raise
+  // criterionClicked (the owner clears the results); the range handlers only set states.
+  void rbItemNameClick();
+  void rbVATClick();
+  void rbItemVATClick();
+  void rbCancelledClick();
+  void rbNoFiscalReceiptsClick();
+  void rbReportsClick();
+  void rbByRptNUmItemsClick();
+  void rbByPeriodItemsClick();
+
+ signals:
+  void criterionClicked();
+  void searchClicked();
+
+ private:
+  // Which of eItemName, cbVAT, chExcise and the name mode a criterion uses.
+  void EnableCriterionInputs(bool name, bool vat, bool listing);
+  void EnableRangeInputs(bool numbers);
+
+  QRadioButton* rbItemName_;
+  QRadioButton* rbVAT_;
+  QRadioButton* rbItemVAT_;
+  QRadioButton* rbCancelled_;
+  QRadioButton* rbNoFiscalReceipts_;
+  QRadioButton* rbReports_;
+  QLineEdit* eItemName_;
+  QComboBox* cbVAT_;
+  QCheckBox* chExcise_;
+  QRadioButton* rbFullName_;
+  QRadioButton* rbConstName_;
+  QRadioButton* rbByRptNUmItems_;
+  QRadioButton* rbByPeriodItems_;
+  QLabel* lblFromRptNumItems_;
+  QLabel* lblToRptNumItems_;
+  QComboBox* cbFromRptNumItems_;
+  QComboBox* cbToRptNumItems_;
+  QLabel* lblFromDate_;
+  QLabel* lblToDate_;
+  QDateEdit* dtpFromDate_;
+  QDateEdit* dtpToDate_;
+  QPushButton* btnSearchItems_;
+};
+
+}  // namespace ej::app

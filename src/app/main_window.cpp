@@ -1,0 +1,364 @@
+#include "app/main_window.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/card_selector_frame.h"
+#include "app/dialogs.h"
+#include "app/display_text.h"
+#include "app/found_entries_model.h"
+#include "app/guarded.h"
+#include "app/item_panel.h"
+#include "app/journal_font.h"
+#include "app/report_panel.h"
+#include "app/result_panel.h"
+#include "app/version.h"
+#include "app/wait_cursor.h"
+#include "reports/report_choices.h"
+#include "reports/report_selection.h"
+#include "search/document_copy.h"
+#include "search/item_search.h"
+
+namespace ej::app {
+namespace {
+
+// The periodic report's messages ("BRAK RAPORTÓW"), kept until the hourglass is gone and then
+// shown in information boxes.
+class KeptNotices : public Notifier {
+ public:
+  void Inform(std::string_view text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+
+QToolButton* ModeButton(const QString& name, const QString& text, QStyle::StandardPixmap icon,
+                        const QKeySequence& shortcut, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(text);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIconSize(QSize(32, 32));
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setAutoRaise(true);
+  button->setMinimumSize(65, 52);
+  button->setShortcut(shortcut);
+  button->setToolTip(text.trimmed() + " (" + shortcut.toString(QKeySequence::NativeText) + ")");
+  return button;
+}
+
+// The Exit caption is centred in blanks to 25 characters, as the toolbar lays it out.
+QString PaddedExitCaption(QString text) {
+  while (text.size() < 25) text = ' ' + text + ' ';
+  return text;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& reportFolder, QWidget* parent)
+    : QMainWindow(parent), reportFolder_(reportFolder), clock_(LocalNow) {
+  setObjectName("fmMain_SD_REPORT_VIEW");
+  SetApplicationTitle("Merkal TVX " + VersionText());
+  setWindowTitle("Merkal Trelvio " + VersionText());
+
+  frmSelectECR_Items_ = new CardSelectorFrame;
+  pnlByItems_ = new ItemPanel;
+  pnlByReports_ = new ReportPanel;
+  pnlReports_ = new QWidget;
+  pnlReports_->setObjectName("pnlReports");
+  auto* row = new QHBoxLayout(pnlReports_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(frmSelectECR_Items_);
+  row->addWidget(pnlByItems_, 1);
+  row->addWidget(pnlByReports_, 1);
+  pnlByReports_->hide();
+  pnlReports_->hide();
+
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->setObjectName("Splitter1");
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(pnlReports_);
+  splitter->addWidget(NewResultArea());
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+
+  auto* central = new QWidget;
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(NewSettingsRow());
+  column->addWidget(splitter, 1);
+  setCentralWidget(central);
+  NewToolbar();
+  statusBar()->setObjectName("StatusBar1");
+
+  setMinimumSize(SearchModesMinimumSize());
+  resize(minimumSize());
+
+  connect(pnlByItems_, &ItemPanel::criterionClicked, this, [this] { ClearResults(); });
+  connect(pnlByItems_, &ItemPanel::searchClicked, this,
+          [this] { Guarded(this, [this] { btnSearchItemsClick(); }); });
+  connect(pnlByReports_, &ReportPanel::searchClicked, this,
+          [this] { Guarded(this, [this] { btnSearchReportsClick(); }); });
+}
+
+MainWindow::~MainWindow() {
+  // The selector's events point into this window: nothing may raise them while it goes.
+  ej::CardSelector& selector = frmSelectECR_Items_->Selector();
+  selector.OnClearResults = nullptr;
+  selector.OnReportRange = nullptr;
+  selector.OnShowHistory = nullptr;
+}
+
+// 980 x 730, or more where the platform's fonts need it in either search mode, so that no mode
+// ever clips its controls.
+QSize MainWindow::SearchModesMinimumSize() {
+  QSize size(980, 730);
+  pnlReports_->show();
+  for (QWidget* panel : std::initializer_list<QWidget*>{pnlByItems_, pnlByReports_}) {
+    pnlByItems_->setVisible(panel == pnlByItems_);
+    pnlByReports_->setVisible(panel == pnlByReports_);
+    size = size.expandedTo(minimumSizeHint());
+  }
+  pnlByReports_->hide();
+  pnlReports_->hide();
+  return size;
+}
+
+template <typename Handler>
+void MainWindow::Connect(QToolButton* button, Handler handler) {
+  connect(button, &QToolButton::clicked, this, [this, handler] { Guarded(this, [this, handler] {
+                                                                    (this->*handler)();
+                                                                  }); });
+}
+
+QWidget* MainWindow::NewToolbar() {
+  auto* toolbar = new QToolBar(this);
+  toolbar->setObjectName("ToolBar1");
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setOrientation(Qt::Vertical);
+  toolbar->toggleViewAction()->setVisible(false);
+  btnSettings_ = ModeButton("btnSettings", "Settings", QStyle::SP_DirIcon,
+                            QKeySequence(Qt::CTRL | Qt::Key_1), toolbar);
+  auto* btnByItems = ModeButton("btnByItems", "by items", QStyle::SP_FileDialogContentsView,
+                                QKeySequence(Qt::CTRL | Qt::Key_2), toolbar);
+  auto* btnByReport = ModeButton("btnByReport", "by reports", QStyle::SP_FileDialogDetailedView,
+                                 QKeySequence(Qt::CTRL | Qt::Key_3), toolbar);
+  auto* btnExit = ModeButton("btnExit", PaddedExitCaption("     Exit"),
+                             QStyle::SP_DialogCloseButton, QKeySequence(Qt::CTRL | Qt::Key_Q),
+                             toolbar);
+  auto* modes = new QButtonGroup(toolbar);
+  for (QToolButton* button : {btnSettings_, btnByItems, btnByReport}) {
+    button->setCheckable(true);
+    modes->addButton(button);
+    toolbar->addWidget(button);
+  }
+  btnSettings_->setChecked(true);
+  toolbar->addWidget(btnExit);
+  addToolBar(Qt::LeftToolBarArea, toolbar);
+
+  Connect(btnSettings_, &MainWindow::btnSettingsClick);
+  Connect(btnByItems, &MainWindow::btnByItemsClick);
+  Connect(btnByReport, &MainWindow::btnByReportClick);
+  connect(btnExit, &QToolButton::clicked, this, &QWidget::close);
+  return toolbar;
+}
+
+QWidget* MainWindow::NewSettingsRow() {
+  pnlSettings_ = new QWidget;
+  pnlSettings_->setObjectName("pnlSettings");
+  pnlSettings_->setFixedHeight(73);
+  auto* lblRptPath = new QLabel("Reports folder:", pnlSettings_);
+  lblRptPath->setObjectName("lblRptPath");
+  eRptFolder_ = new QLineEdit(reportFolder_, pnlSettings_);
+  eRptFolder_->setObjectName("eRptFolder");
+  eRptFolder_->setReadOnly(true);
+  eRptFolder_->setMinimumWidth(400);
+  auto* BitBtn1 = new QToolButton(pnlSettings_);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setText("...");
+  BitBtn1->setFixedSize(33, 25);
+  lblRptPath->setBuddy(eRptFolder_);
+  auto* layout = new QGridLayout(pnlSettings_);
+  layout->setContentsMargins(12, 8, 12, 8);
+  layout->addWidget(lblRptPath, 0, 0, 1, 2);
+  layout->addWidget(eRptFolder_, 1, 0);
+  layout->addWidget(BitBtn1, 1, 1);
+  layout->setColumnStretch(0, 1);
+  return pnlSettings_;
+}
+
+QWidget* MainWindow::NewResultArea() {
+  pcResult_ = new QStackedWidget;
+  pcResult_->setObjectName("pcResult");
+  auto* TabSheet1 = new QWidget;
+  TabSheet1->setObjectName("TabSheet1");
+  frmResult_ = new ResultPanel("frmResult");
+  frmResult_->PrintButton()->setToolTip("Print");
+  frmResult_->SaveButton()->setToolTip("Save As...");
+
+  foundEntries_ = new FoundEntriesModel(this);
+  lbReceipts_ = new QListView;
+  lbReceipts_->setObjectName("lbReceipts");
+  lbReceipts_->setModel(foundEntries_);
+  lbReceipts_->setFont(JournalFont());
+  lbReceipts_->setUniformItemSizes(true);
+  lbReceipts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lbReceipts_->setSelectionMode(QAbstractItemView::SingleSelection);
+  frmResultByItems_ = new ResultPanel("frmResultByItems");
+  frmResultByItems_->PrintButton()->setToolTip("Print");
+  frmResultByItems_->SaveButton()->setToolTip("Save As...");
+  auto* TabSheet3 = new QSplitter(Qt::Horizontal);
+  TabSheet3->setObjectName("TabSheet3");
+  TabSheet3->setChildrenCollapsible(false);
+  TabSheet3->addWidget(lbReceipts_);
+  TabSheet3->addWidget(frmResultByItems_);
+  TabSheet3->setStretchFactor(1, 1);
+  TabSheet3->setSizes({207, 700});
+
+  frmResultListing_ = new ResultPanel("frmResultListing");
+  pcResult_->addWidget(TabSheet1);
+  pcResult_->addWidget(frmResult_);
+  pcResult_->addWidget(TabSheet3);
+  pcResult_->addWidget(frmResultListing_);
+  pcResult_->hide();
+
+  connect(lbReceipts_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) Guarded(this, [this, current] { lbReceiptsClick(current.row()); });
+          });
+  return pcResult_;
+}
+
+void MainWindow::btnSettingsClick() {
+  pcResult_->hide();
+  pcResult_->setCurrentIndex(kEmptyPage);
+  pnlReports_->hide();
+  pnlSettings_->show();
+}
+
+void MainWindow::EnterSearchMode(int panel, std::function<void()> clearResults) {
+  if (pnlReports_->isHidden()) {
+    ej::CardSelector& selector = frmSelectECR_Items_->Selector();
+    selector.ReportFolder = ToPath(reportFolder_);
+    selector.OnShowHistory = [this](const std::vector<std::string>& lines) {
+      ShowReportResult(lines);
+    };
+    selector.OnReportRange = [this](DateTime from, DateTime to) { CardRangeChanged(from, to); };
+    selector.OnClearResults = std::move(clearResults);
+    // A card that fails to index must not keep the user out of the search mode, where another
+    // card can be chosen: the error is shown and the mode is entered all the same.
+    Guarded(this, [this] { frmSelectECR_Items_->btnLoadClick(); });
+    pnlSettings_->hide();
+    pnlReports_->show();
+  }
+  ShowSearchPanel(panel);
+  ClearResults();
+  pcResult_->hide();
+  pcResult_->setCurrentIndex(kEmptyPage);
+}
+
+void MainWindow::btnByItemsClick() {
+  EnterSearchMode(0, [this] { ClearResults(); });
+}
+
+void MainWindow::btnByReportClick() {
+  EnterSearchMode(1, [this] { ClearReportResult(); });
+}
+
+void MainWindow::ClearResults() {
+  foundEntries_->Clear();
+  frmResultByItems_->Clear();
+  frmResultListing_->Clear();
+  statusBar()->clearMessage();
+}
+
+void MainWindow::ClearReportResult() {
+  frmResult_->Clear();
+  pcResult_->setCurrentIndex(kEmptyPage);
+  pcResult_->hide();
+}
+
+void MainWindow::ShowReportResult(const std::vector<std::string>& lines) {
+  pcResult_->setCurrentIndex(kReportPage);
+  frmResult_->SetLines(lines);
+  pcResult_->show();
+}
+
+void MainWindow::CardRangeChanged(DateTime fromDate, DateTime toDate) {
+  WaitCursor wait;
+  const auto choices = ej::FillReportChoices(frmSelectECR_Items_->Selector());
+  const CardPeriod period = choices ? choices->Period : CardPeriod{fromDate, toDate};
+  pnlByItems_->SetPeriod(period);
+  pnlByReports_->SetPeriod(period);
+  FillReportChoices();
+}
+
+void MainWindow::FillReportChoices() {
+  pnlByReports_->ClearMonths();
+  const auto choices = ej::FillReportChoices(frmSelectECR_Items_->Selector());
+  if (!choices) return;
+  pnlByReports_->SetMonths(choices->Months);
+  pnlByReports_->SetNumbers(choices->Numbers);
+  pnlByItems_->SetNumbers(choices->Numbers);
+}
+
+void MainWindow::ShowSearchPanel(int which) {
+  FillReportChoices();
+  if (which != 0 && which != 1) return;
+  pnlByItems_->setVisible(which == 0);
+  pnlByReports_->setVisible(which == 1);
+}
+
+void MainWindow::btnSearchItemsClick() {
+  ClearResults();
+  const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
+  if (selector.SelectedEcr() == nullptr) return;
+  WaitCursor wait;
+  pcResult_->setCurrentIndex(kFoundEntriesPage);
+  const ItemSearchInputs inputs = pnlByItems_->ReadInputs();
+  const bool listing = ItemResultKindOf(inputs) == ItemResultKind::kListing;
+  if (listing) pcResult_->setCurrentIndex(kListingPage);
+  std::optional<ItemSearchResult> result = RunItemSearch({selector, messages_}, inputs);
+  if (!result) return;
+  if (listing) {
+    frmResultListing_->SetLines(result->ListingLines);
+  } else {
+    statusBar()->showMessage(QString("Found: %1").arg(result->Entries.size()));
+    foundEntries_->SetEntries(std::move(result->Entries));
+  }
+  pcResult_->show();
+}
+
+void MainWindow::lbReceiptsClick(int row) {
+  if (row < 0 || row >= foundEntries_->rowCount()) return;
+  frmResultByItems_->SetLines(EntryText(frmSelectECR_Items_->Selector(), foundEntries_->View(row)));
+  QPlainTextEdit* memo = frmResultByItems_->Memo();
+  memo->moveCursor(QTextCursor::Start);
+  memo->ensureCursorVisible();
+}
+
+void MainWindow::btnSearchReportsClick() {
+  const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
+  if (selector.SelectedEcr() == nullptr) return;
+  KeptNotices notices;
+  std::optional<std::vector<std::string>> lines;
+  {
+    WaitCursor wait;
+    lines = RunReportSearch(selector, pnlByReports_->ReadInputs(), {messages_, clock_, notices});
+  }
+  for (const std::string& text : notices.texts) ShowMessageBox(this, ToDisplay(text), 2);
+  if (lines) ShowReportResult(*lines);
+}
+
+}  // namespace ej::app

@@ -1,0 +1,120 @@
+#include "app/report_panel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "app/display_text.h"
+#include "app/panel_widgets.h"
+#include "app/range_inputs.h"
+
+namespace ej::app {
+
+ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("pnlByReports");
+  auto* gbTypeReport = Named<QGroupBox>("gbTypeReport", "  Type ", this);
+  rbByMonth_ = Named<QRadioButton>("rbByMonth", "by month:", gbTypeReport);
+  cbByMonth_ = NewChoiceList("cbByMonth", gbTypeReport);
+  rbByPeriod_ = Named<QRadioButton>("rbByPeriod", "by period:", gbTypeReport);
+  rbByPeriod_->setChecked(true);
+  lblFromDateReport_ = Named<QLabel>("lblFromDateReport", "From:", gbTypeReport);
+  lblToDateReport_ = Named<QLabel>("lblToDateReport", "To:", gbTypeReport);
+  dtpFromDateReport_ = NewDatePicker("dtpFromDateReport", gbTypeReport);
+  dtpToDateReport_ = NewDatePicker("dtpToDateReport", gbTypeReport);
+  rbByNumber_ = Named<QRadioButton>("rbByNumber", "by number:", gbTypeReport);
+  lblFromNumReport_ = Named<QLabel>("lblFromNumReport", "From:", gbTypeReport);
+  lblToNumReport_ = Named<QLabel>("lblToNumReport", "To:", gbTypeReport);
+  cbFromReportNum_ = NewChoiceList("cbFromReportNum", gbTypeReport);
+  cbToReportNum_ = NewChoiceList("cbToReportNum", gbTypeReport);
+  auto* type = new QGridLayout(gbTypeReport);
+  type->setVerticalSpacing(2);
+  type->addWidget(rbByMonth_, 0, 0);
+  type->addWidget(cbByMonth_, 0, 1, 1, 2);
+  type->addWidget(rbByPeriod_, 1, 0);
+  type->addWidget(lblFromDateReport_, 1, 1, Qt::AlignRight);
+  type->addWidget(dtpFromDateReport_, 1, 2);
+  type->addWidget(lblToDateReport_, 1, 3, Qt::AlignRight);
+  type->addWidget(dtpToDateReport_, 1, 4);
+  type->addWidget(rbByNumber_, 2, 0);
+  type->addWidget(lblFromNumReport_, 2, 1, Qt::AlignRight);
+  type->addWidget(cbFromReportNum_, 2, 2);
+  type->addWidget(lblToNumReport_, 2, 3, Qt::AlignRight);
+  type->addWidget(cbToReportNum_, 2, 4);
+  type->setColumnStretch(5, 1);
+
+  auto* gbTypeData = Named<QGroupBox>("gbTypeData", "  Type report ", this);
+  rbShort_ = Named<QRadioButton>("rbShort", "Short", gbTypeData);
+  rbFull_ = Named<QRadioButton>("rbFull", "Full", gbTypeData);
+  rbFull_->setChecked(true);
+  auto* form = new QVBoxLayout(gbTypeData);
+  form->addWidget(rbShort_);
+  form->addWidget(rbFull_);
+  form->addStretch();
+
+  btnSearchReports_ = Named<QPushButton>("btnSearchReports", "Search reports", this);
+  btnSearchReports_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  btnSearchReports_->setToolTip("Search reports (Ctrl+Enter)");
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->addWidget(gbTypeReport, 0, 0, 2, 1);
+  layout->addWidget(gbTypeData, 0, 1);
+  layout->addWidget(btnSearchReports_, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+  layout->setColumnStretch(0, 1);
+  EnableSelectionInputs(false, true, false);
+
+  connect(rbByMonth_, &QRadioButton::clicked, this, &ReportPanel::rbByMonthClick);
+  connect(rbByPeriod_, &QRadioButton::clicked, this, &ReportPanel::rbByPeriodClick);
+  connect(rbByNumber_, &QRadioButton::clicked, this, &ReportPanel::rbByNumberClick);
+  connect(btnSearchReports_, &QPushButton::clicked, this, &ReportPanel::searchClicked);
+}
+
+void ReportPanel::EnableSelectionInputs(bool month, bool period, bool numbers) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           lblFromDateReport_, lblToDateReport_, dtpFromDateReport_, dtpToDateReport_}) {
+    widget->setEnabled(period);
+  }
+  for (QWidget* widget : std::initializer_list<QWidget*>{lblFromNumReport_, lblToNumReport_,
+                                                         cbFromReportNum_, cbToReportNum_}) {
+    widget->setEnabled(numbers);
+  }
+  cbByMonth_->setEnabled(month);
+  if (month) rbFull_->setChecked(true);
+  rbShort_->setEnabled(!month);
+}
+
+void ReportPanel::rbByMonthClick() { EnableSelectionInputs(true, false, false); }
+void ReportPanel::rbByPeriodClick() { EnableSelectionInputs(false, true, false); }
+void ReportPanel::rbByNumberClick() { EnableSelectionInputs(false, false, true); }
+
+ReportSearchInputs ReportPanel::ReadInputs() const {
+  ReportSearchInputs in;
+  if (rbByMonth_->isChecked()) in.Selection = ReportSelection::kByMonth;
+  if (rbByPeriod_->isChecked()) in.Selection = ReportSelection::kByPeriod;
+  if (rbByNumber_->isChecked()) in.Selection = ReportSelection::kByNumber;
+  in.Full = rbFull_->isChecked();
+  in.MonthText = ToJournal(cbByMonth_->currentText());
+  in.FromDate = PickedDate(dtpFromDateReport_);
+  in.ToDate = PickedDate(dtpToDateReport_);
+  in.FromNumber = SelectedNumber(cbFromReportNum_);
+  in.ToNumber = SelectedNumber(cbToReportNum_);
+  return in;
+}
+
+void ReportPanel::SetPeriod(const CardPeriod& period) {
+  ShowDate(dtpFromDateReport_, period.FromDate);
+  ShowDate(dtpToDateReport_, period.ToDate);
+}
+
+void ReportPanel::ClearMonths() { cbByMonth_->clear(); }
+
+void ReportPanel::SetMonths(const std::vector<std::string>& months) {
+  FillChoices(cbByMonth_, months, months.empty() ? -1 : 0);
+}
+
+void ReportPanel::SetNumbers(const std::vector<std::string>& numbers) {
+  FillChoices(cbFromReportNum_, numbers, numbers.empty() ? -1 : 0);
+  FillChoices(cbToReportNum_, numbers, static_cast<int>(numbers.size()) - 1);
+}
+
+}  // namespace ej::app

@@ -1,0 +1,61 @@
+// The "by reports" panel: one month, a period or a range of report numbers, in full or short
+// form, and "Search reports". It keeps the enabled states of its inputs and reads them into the
+// core's ReportSearchInputs; the owner runs the search.
+#pragma once
+
+#include <QWidget>
+
+#include "reports/report_choices.h"
+#include "reports/report_selection.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ej::app {
+
+class ReportPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ReportPanel(QWidget* parent = nullptr);
+
+  ReportSearchInputs ReadInputs() const;
+  // The date pickers, each shown only when its date is set.
+  void SetPeriod(const CardPeriod& period);
+  // The month list (first entry selected) and the two number lists (first and last selected).
+  void SetMonths(const std::vector<std::string>& months);
+  void SetNumbers(const std::vector<std::string>& numbers);
+  void ClearMonths();
+
+  // The selection handlers set the enabled states; the month form is always full.
+  void rbByMonthClick();
+  void rbByPeriodClick();
+  void rbByNumberClick();
+
+ signals:
+  void searchClicked();
+
+ private:
+  void EnableSelectionInputs(bool month, bool period, bool numbers);
+
+  QRadioButton* rbByMonth_;
+  QComboBox* cbByMonth_;
+  QRadioButton* rbByPeriod_;
+  QLabel* lblFromDateReport_;
+  QLabel* lblToDateReport_;
+  QDateEdit* dtpFromDateReport_;
+  QDateEdit* dtpToDateReport_;
+  QRadioButton* rbByNumber_;
+  QLabel* lblFromNumReport_;
+  QLabel* lblToNumReport_;
+  QComboBox* cbFromReportNum_;
+  QComboBox* cbToReportNum_;
+  QRadioButton* rbShort_;
+  QRadioButton* rbFull_;
+  QPushButton* btnSearchReports_;
+};
+
+}  // namespace ej::app
