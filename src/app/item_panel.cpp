@@ -68,6 +68,10 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
   range->setColumnStretch(2, 1);
   EnableRangeInputs(false);
 
+  Exclusive(this, {rbItemName_, rbVAT_, rbItemVAT_, rbCancelled_, rbNoFiscalReceipts_, rbReports_});
+  Exclusive(this, {rbFullName_, rbConstName_});
+  Exclusive(this, {rbByRptNUmItems_, rbByPeriodItems_});
+
   btnSearchItems_ = Named<QPushButton>("btnSearchItems", "Search items", this);
   btnSearchItems_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
   btnSearchItems_->setToolTip("Search items (Ctrl+Enter)");

@@ -2,6 +2,7 @@
 // so tests and the caption translation find it.
 #pragma once
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,14 @@ Widget* Named(const QString& name, const QString& text, QWidget* parent) {
   auto* widget = new Widget(text, parent);
   widget->setObjectName(name);
   return widget;
+}
+
+// One exclusive group per set of choices. Radio buttons left to their parent's grouping would
+// also count the radio buttons of nested boxes as theirs, and a click on the selected criterion
+// could then clear it.
+inline void Exclusive(QWidget* owner, std::initializer_list<QRadioButton*> buttons) {
+  auto* group = new QButtonGroup(owner);
+  for (QRadioButton* button : buttons) group->addButton(button);
 }
 
 }  // namespace ej::app

@@ -51,6 +51,9 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
   form->addWidget(rbFull_);
   form->addStretch();
 
+  Exclusive(this, {rbByMonth_, rbByPeriod_, rbByNumber_});
+  Exclusive(this, {rbShort_, rbFull_});
+
   btnSearchReports_ = Named<QPushButton>("btnSearchReports", "Search reports", this);
   btnSearchReports_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
   btnSearchReports_->setToolTip("Search reports (Ctrl+Enter)");

@@ -1,0 +1,59 @@
+// Shared pieces of the window tests: finding controls by name, recording message boxes, and
+// the texts the window shows.
+#pragma once
+
+#include <QApplication>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "app/dialogs.h"
+
+namespace ej::app::testing {
+
+// The control named `name` under `root`; the test binary stops with the name when there is none.
+template <typename Widget>
+Widget* Control(const QObject* root, const char* name) {
+  auto* widget = root->findChild<Widget*>(name);
+  if (widget == nullptr) qFatal("no control %s", name);
+  return widget;
+}
+
+// Message boxes answered without a user; each box shown is kept.
+class RecordedBoxes : public MessageSeam {
+ public:
+  struct Box {
+    QMessageBox::Icon icon;
+    QString caption;
+    QString text;
+  };
+
+  RecordedBoxes() { SetMessageSeam(this); }
+  ~RecordedBoxes() override { SetMessageSeam(nullptr); }
+  void Show(QMessageBox::Icon icon, const QString& caption, const QString& text) override {
+    boxes.push_back({icon, caption, text});
+  }
+  QStringList Texts() const {
+    QStringList texts;
+    for (const Box& box : boxes) texts << box.text;
+    return texts;
+  }
+
+  std::vector<Box> boxes;
+};
+
+inline QStringList ListTexts(const QListView* list) {
+  QStringList texts;
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    texts << list->model()->index(row, 0).data().toString();
+  }
+  return texts;
+}
+
+inline QStringList MemoLines(const QPlainTextEdit* memo) {
+  return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
+}
+
+}  // namespace ej::app::testing
