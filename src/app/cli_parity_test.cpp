@@ -1,0 +1,182 @@
+// The window and ejcli on the bundled sample journal: for each selection, the window's panel (or
+// found-entry list) holds exactly the lines that `ejcli --encoding cp1250` prints.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "app/display_text.h"
+#include "app/main_window.h"
+#include "app/result_panel.h"
+#include "app/window_test_support.h"
+#include "common/saved_text.h"
+
+namespace ej::app {
+
+using testing::Control;
+
+class CliParityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+  testing::RecordedBoxes boxes_;
+
+  template <typename Widget = QAbstractButton>
+  Widget* C(const char* name) {
+    return Control<Widget>(window_.get(), name);
+  }
+  void Click(const char* name) { C(name)->click(); }
+
+  static QByteArray Ejcli(const QStringList& args) {
+    QProcess ejcli;
+    ejcli.start(EJCLI_PATH, QStringList({"--encoding", "cp1250", "--now", "12.12.2026 09:05"}) +
+                                args);
+    if (!ejcli.waitForFinished(60000) || ejcli.exitCode() != 0) {
+      qWarning() << "ejcli failed:" << args << ejcli.readAllStandardError();
+      return "ejcli failed";
+    }
+    return ejcli.readAllStandardOutput();
+  }
+
+  // The lines shown as the saved file would hold them.
+  static QByteArray Saved(const std::vector<std::string>& lines) {
+    const std::string bytes = SavedText(lines);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  }
+
+  QByteArray ShownEntries() {
+    std::vector<std::string> texts;
+    for (const QString& text : testing::ListTexts(C<QListView>("lbReceipts"))) {
+      texts.push_back(ToJournal(text));
+    }
+    return Saved(texts);
+  }
+
+  QByteArray Panel(const char* name) { return Saved(C<ResultPanel>(name)->Lines()); }
+
+  void ItemSearch(const std::function<void()>& choose) {
+    C<QToolButton>("btnByItems")->click();
+    C<QCheckBox>("chExcise")->setChecked(false);
+    Click("rbFullName");
+    Click("rbByPeriodItems");
+    choose();
+    Click("btnSearchItems");
+  }
+
+ private slots:
+  void initTestCase() {
+    window_ = std::make_unique<MainWindow>(EJ_SAMPLE_JOURNAL);
+    window_->SetClock([] { return DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
+    window_->show();
+    C<QToolButton>("btnByItems")->click();
+  }
+
+  void foundEntriesListingsAndCopies() {
+    auto name = [this](const char* text) {
+      Click("rbItemName");
+      C<QLineEdit>("eItemName")->setText(QString::fromUtf8(text));
+    };
+    const struct {
+      QStringList args;
+      std::function<void()> choose;
+      const char* panel;  // nullptr: the found-entry list
+      int show;           // the entry whose copy is compared, 0 for none
+    } cases[] = {
+        {{"--by", "vat", "--vat", "C"},
+         [&] {
+           Click("rbVAT");
+           C<QComboBox>("cbVAT")->setCurrentText("C");
+         },
+         nullptr, 0},
+        {{"--by", "name", "--name", "CHLEB ZWYKŁY"}, [&] { name("CHLEB ZWYKŁY"); }, nullptr, 0},
+        {{"--by", "name", "--name", "CHLEB", "--contains", "--numbers"},
+         [&] {
+           name("CHLEB");
+           Click("rbConstName");
+           Click("rbByRptNUmItems");
+         },
+         nullptr, 0},
+        {{"--by", "name", "--name", "CHLEB", "--contains", "--listing"},
+         [&] {
+           name("CHLEB");
+           Click("rbConstName");
+           Click("chExcise");
+         },
+         "frmResultListing", 0},
+        {{"--by", "name-vat", "--name", "CHLEB ZWYKŁY", "--vat", "C"},
+         [&] {
+           name("CHLEB ZWYKŁY");
+           Click("rbItemVAT");
+           C<QComboBox>("cbVAT")->setCurrentText("C");
+         },
+         nullptr, 0},
+        {{"--by", "cancelled", "--numbers"},
+         [&] {
+           Click("rbCancelled");
+           Click("rbByRptNUmItems");
+         },
+         nullptr, 0},
+        {{"--by", "non-fiscal"}, [&] { Click("rbNoFiscalReceipts"); }, nullptr, 0},
+        {{"--by", "reports", "--numbers"},
+         [&] {
+           Click("rbReports");
+           Click("rbByRptNUmItems");
+         },
+         nullptr, 0},
+        {{"--by", "vat", "--vat", "A", "--show", "7"},
+         [&] {
+           Click("rbVAT");
+           C<QComboBox>("cbVAT")->setCurrentText("A");
+         },
+         "frmResultByItems", 7},
+        {{"--by", "reports", "--show", "3"}, [&] { Click("rbReports"); }, "frmResultByItems", 3},
+    };
+    for (const auto& c : cases) {
+      ItemSearch(c.choose);
+      if (c.show > 0) {
+        auto* list = C<QListView>("lbReceipts");
+        list->setCurrentIndex(list->model()->index(c.show - 1, 0));
+      }
+      const QByteArray shown = c.panel ? Panel(c.panel) : ShownEntries();
+      QVERIFY2(!shown.isEmpty(), qPrintable(c.args.join(' ')));
+      QCOMPARE(shown, Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args));
+    }
+    QVERIFY(boxes_.boxes.empty());
+  }
+
+  void periodicReports() {
+    const struct {
+      QStringList args;
+      const char* selection;
+      bool full;
+    } cases[] = {
+        {{"--by", "month"}, "rbByMonth", true},
+        {{"--by", "period"}, "rbByPeriod", true},
+        {{"--by", "period", "--short"}, "rbByPeriod", false},
+        // The open day's report (48) has no date yet, which the number report refuses.
+        {{"--by", "numbers", "--to", "47"}, "rbByNumber", true},
+        {{"--by", "numbers", "--to", "47", "--short"}, "rbByNumber", false},
+    };
+    C<QToolButton>("btnByReport")->click();
+    for (const auto& c : cases) {
+      Click(c.selection);
+      Click(c.full ? "rbFull" : "rbShort");
+      C<QComboBox>("cbToReportNum")->setCurrentText("47");
+      Click("btnSearchReports");
+      const QByteArray shown = Panel("frmResult");
+      QVERIFY2(!shown.isEmpty(), qPrintable(c.args.join(' ')));
+      QCOMPARE(shown, Ejcli(QStringList({"report", EJ_SAMPLE_JOURNAL}) + c.args));
+    }
+    QVERIFY(boxes_.boxes.empty());
+  }
+};
+
+}  // namespace ej::app
+
+QTEST_MAIN(ej::app::CliParityTest)
+#include "cli_parity_test.moc"
