@@ -80,6 +80,8 @@ Measured RunIsolated(const std::function<void()>& fn) {
 #endif
 }
 
+uint64_t ResidentBytes() { return StatusField("VmRSS:"); }
+
 std::string Megabytes(uint64_t bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);

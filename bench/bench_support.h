@@ -38,4 +38,7 @@ Measured RunIsolated(const std::function<void()>& fn);
 
 std::string Megabytes(uint64_t bytes);
 
+// The resident size of this process in bytes; 0 where it cannot be measured.
+uint64_t ResidentBytes();
+
 }  // namespace ej::bench

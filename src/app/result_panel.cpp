@@ -1,6 +1,7 @@
 #include "app/result_panel.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -12,6 +13,24 @@
 
 namespace ej::app {
 namespace {
+
+// A small printer: paper feeding into the body, the printed sheet coming out of the tray.
+QIcon PrinterIcon(const QPalette& palette) {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(6.5, 2.5, 11, 7));
+  painter.setBrush(palette.color(QPalette::Mid));
+  painter.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(6.5, 14.5, 11, 7));
+  painter.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+  painter.drawLine(QPointF(8.5, 19.5), QPointF(13.5, 19.5));
+  return QIcon(pixmap);
+}
 
 QToolButton* BarButton(const QString& name, const QIcon& icon, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -30,8 +49,7 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   auto* bar = new QWidget(this);
   bar->setObjectName("Panel1");
   bar->setFixedHeight(41);
-  btnPrint_ = BarButton("btnPrint", QIcon::fromTheme("document-print",
-                                                     style()->standardIcon(QStyle::SP_FileIcon)),
+  btnPrint_ = BarButton("btnPrint", QIcon::fromTheme("document-print", PrinterIcon(palette())),
                         bar);
   btnSave_ = BarButton("btnSave", style()->standardIcon(QStyle::SP_DialogSaveButton), bar);
   auto* barLayout = new QHBoxLayout(bar);
@@ -49,6 +67,7 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   memResult_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memResult_->setUndoRedoEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

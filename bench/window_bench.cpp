@@ -1,0 +1,104 @@
+// The window on the large generated card: how long a search's found-entry list and a long item
+// listing take to appear, next to the search itself, and what showing them adds to memory.
+//   QT_QPA_PLATFORM=offscreen window_bench [DATA_FOLDER]   (default: bench-data)
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <cstdio>
+
+#include "app/card_selector_frame.h"
+#include "app/item_panel.h"
+#include "app/main_window.h"
+#include "bench_support.h"
+#include "search/item_search.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Find(const QObject& root, const char* name) {
+  return root.findChild<Widget*>(name);
+}
+
+// The core's search alone, with the inputs the panel holds.
+double SearchSeconds(ej::app::MainWindow& window) {
+  const ej::ItemSearchInputs inputs = Find<ej::app::ItemPanel>(window, "pnlByItems")->ReadInputs();
+  const ej::SearchContext context{window.CardSelector()->Selector(), {}};
+  return ej::bench::BestSeconds(3, [&] { ej::RunItemSearch(context, inputs); });
+}
+
+// What the user waits for: the search, the model or memo filled, and the first screen drawn.
+double ShownSeconds(ej::app::MainWindow& window, QWidget* view) {
+  return ej::bench::BestSeconds(3, [&] {
+    window.btnSearchItemsClick();
+    QApplication::processEvents();
+    view->grab();
+  });
+}
+
+// Drawing the view page by page from the top to the bottom: the seconds for one page.
+double SecondsPerPage(QAbstractScrollArea* view, int pages) {
+  QScrollBar* bar = view->verticalScrollBar();
+  const int step = std::max(1, (bar->maximum() - bar->minimum()) / pages);
+  const double seconds = ej::bench::BestSeconds(1, [&] {
+    for (int value = bar->minimum(); value <= bar->maximum(); value += step) {
+      bar->setValue(value);
+      view->viewport()->grab();
+    }
+  });
+  return seconds / pages;
+}
+
+void Report(const char* what, double search, double shown, size_t count, uint64_t memory) {
+  std::printf("%-34s search %6.3f s, shown %6.3f s: display adds %5.1f %% (%zu lines; holding "
+              "them takes %s)\n",
+              what, search, shown, 100 * (shown - search) / search, count,
+              ej::bench::Megabytes(memory).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const std::filesystem::path data = argc > 1 ? argv[1] : "bench-data";
+  const std::filesystem::path folder = ej::bench::LargeReportFolder(data);
+  ej::app::MainWindow window(QString::fromStdString(folder.string()));
+  window.show();
+  const double indexing = ej::bench::BestSeconds(1, [&] {
+    Find<QToolButton>(window, "btnByItems")->click();
+  });
+  std::printf("%-34s %6.3f s\n", "loading and indexing the card", indexing);
+
+  // VAT letter C over the card's whole default period: the busiest list.
+  Find<QComboBox>(window, "cbVAT")->setCurrentText("C");
+  auto* list = Find<QListView>(window, "lbReceipts");
+  double search = SearchSeconds(window);
+  uint64_t before = ej::bench::ResidentBytes();
+  double shown = ShownSeconds(window, list);
+  uint64_t after = ej::bench::ResidentBytes();
+  const size_t entries = static_cast<size_t>(list->model()->rowCount());
+  Report("VAT letter C, found entries", search, shown, entries, after - before);
+  std::printf("%-34s %6.4f s a page, %d pages\n", "  scrolling the list", SecondsPerPage(list, 200),
+              200);
+
+  // A name-part listing of every sale of a common item over the card.
+  Find<QRadioButton>(window, "rbItemName")->click();
+  Find<QRadioButton>(window, "rbConstName")->click();
+  Find<QCheckBox>(window, "chExcise")->setChecked(true);
+  Find<QLineEdit>(window, "eItemName")->setText("SER");
+  auto* memo = Find<QPlainTextEdit>(*Find<QWidget>(window, "frmResultListing"), "memResult");
+  search = SearchSeconds(window);
+  before = ej::bench::ResidentBytes();
+  shown = ShownSeconds(window, memo);
+  after = ej::bench::ResidentBytes();
+  Report("name part SER, item listing", search, shown,
+         static_cast<size_t>(memo->document()->blockCount()), after - before);
+  std::printf("%-34s %6.4f s a page, %d pages\n", "  scrolling the listing",
+              SecondsPerPage(memo, 200), 200);
+  return 0;
+}
