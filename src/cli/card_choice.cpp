@@ -4,7 +4,7 @@
 
 #include "common/cp1250.h"
 #include "common/text.h"
-#include "journal/path_text.h"
+#include "common/path_text.h"
 
 namespace ej::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/integer.h"
 #include "common/journal_error.h"
 #include "journal/folder_listing.h"
-#include "journal/path_text.h"
+#include "common/path_text.h"
 
 namespace ej {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "journal/file_bytes.h"
 #include "journal/folder_listing.h"
-#include "journal/path_text.h"
+#include "common/path_text.h"
 
 namespace ej {
 namespace {

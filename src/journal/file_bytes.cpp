@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "common/journal_error.h"
-#include "journal/path_text.h"
+#include "common/path_text.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>

@@ -4,7 +4,7 @@
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "journal/markers.h"
-#include "journal/path_text.h"
+#include "common/path_text.h"
 #include "journal/receipt_parser.h"
 #include "journal/report.h"
 
