@@ -23,8 +23,8 @@
 #include "app/journal_font.h"
 #include "app/report_panel.h"
 #include "app/result_panel.h"
-#include "app/version.h"
 #include "app/wait_cursor.h"
+#include "common/version.h"
 #include "reports/report_choices.h"
 #include "reports/report_selection.h"
 #include "search/document_copy.h"
@@ -67,8 +67,9 @@ QString PaddedExitCaption(QString text) {
 MainWindow::MainWindow(const QString& reportFolder, QWidget* parent)
     : QMainWindow(parent), reportFolder_(reportFolder), clock_(LocalNow) {
   setObjectName("fmMain_SD_REPORT_VIEW");
-  SetApplicationTitle("Merkal TVX " + VersionText());
-  setWindowTitle("Merkal Trelvio " + VersionText());
+  const QString version = QString::fromStdString(VersionText());
+  SetApplicationTitle("Merkal TVX " + version);
+  setWindowTitle("Merkal Trelvio " + version);
 
   frmSelectECR_Items_ = new CardSelectorFrame;
   pnlByItems_ = new ItemPanel;

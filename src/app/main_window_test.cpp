@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
+#include "common/version.h"
 #include "testing/search_card.h"
 
 namespace ej::app {
@@ -106,8 +107,9 @@ class MainWindowTest : public QObject {
   }
 
   void startsInSettingsModeWithTheFolderShown() {
-    QCOMPARE(window_->windowTitle(), QString("Merkal Trelvio v0.1.0.0"));
-    QCOMPARE(ApplicationTitle(), QString("Merkal TVX v0.1.0.0"));
+    const QString version = QString::fromStdString(VersionText());
+    QCOMPARE(window_->windowTitle(), "Merkal Trelvio " + version);
+    QCOMPARE(ApplicationTitle(), "Merkal TVX " + version);
     QVERIFY(C<QToolButton>("btnSettings")->isChecked());
     QVERIFY(C("pnlSettings")->isVisible());
     QVERIFY(!C("pnlReports")->isVisible());
@@ -344,7 +346,7 @@ class MainWindowTest : public QObject {
     SearchItems();
     QCOMPARE(boxes.boxes.size(), size_t(1));
     QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes.boxes[0].caption, QString("Merkal TVX v0.1.0.0"));
+    QCOMPARE(boxes.boxes[0].caption, ApplicationTitle());
     QCOMPARE(boxes.boxes[0].text, QString("Incorrect period!"));
     QVERIFY2(!Pages()->isVisible(), "a hidden result area stays hidden");
     QCOMPARE(Pages()->currentIndex(), int(kFoundEntriesPage));

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "common/cp1250.h"
+#include "common/version.h"
 #include "testing/search_card.h"
 
 namespace ej::cli {
@@ -106,7 +107,7 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_EQ(Run({"search", "FOLDER", "-h"}).status, 0);
   const Result version = Run({"cards", "--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(version.out.starts_with("ejcli ")) << version.out;
+  EXPECT_EQ(version.out, "ejcli " + VersionText() + "\n");
 }
 
 TEST_F(CliTest, CardsListsEveryCardWithoutIndexing) {

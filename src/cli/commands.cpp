@@ -8,10 +8,7 @@
 #include "common/cp1250.h"
 #include "common/journal_error.h"
 #include "common/text.h"
-
-#ifndef EJ_VERSION
-#define EJ_VERSION "0.0.0"
-#endif
+#include "common/version.h"
 
 namespace ej::cli {
 namespace {
@@ -76,7 +73,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       return 0;
     }
     if (options.Version) {
-      out << EncodeLines({"ejcli " EJ_VERSION}, encoding);
+      out << EncodeLines({"ejcli " + VersionText()}, encoding);
       return 0;
     }
     const CommandOutput output = Execute(options);
