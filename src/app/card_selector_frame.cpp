@@ -15,14 +15,14 @@
 namespace ej::app {
 namespace {
 
-QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+QLabel* NamedLabel(const QString& name, QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setObjectName(name);
   return label;
 }
 
 QLabel* ValueLabel(const QString& name, QWidget* parent) {
-  QLabel* label = NamedLabel(name, QString(), parent);
+  QLabel* label = NamedLabel(name, parent);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
@@ -53,11 +53,9 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   cbSDID_ = new QComboBox(this);
   cbSDID_->setObjectName("cbSDID");
   auto* btnLoad = PictureButton("btnLoad", QStyle::SP_BrowserReload, this);
-  btnLoad->setToolTip("Load");
   auto* btnInfo = PictureButton("btnInfo", QStyle::SP_MessageBoxInformation, this);
-  btnInfo->setToolTip("Info");
 
-  auto* gbInfoRpt = new QGroupBox("  Reports ", this);
+  auto* gbInfoRpt = new QGroupBox(this);
   gbInfoRpt->setObjectName("gbInfoRpt");
   lblFromNum_ = ValueLabel("lblFromNum", gbInfoRpt);
   lblToNum_ = ValueLabel("lblToNum", gbInfoRpt);
@@ -66,23 +64,23 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   lblToDate_ = ValueLabel("lblToDate", gbInfoRpt);
   auto* box = new QGridLayout(gbInfoRpt);
   box->setVerticalSpacing(2);
-  box->addWidget(NamedLabel("lblFromNumStr", "From number:", gbInfoRpt), 0, 0);
+  box->addWidget(NamedLabel("lblFromNumStr", gbInfoRpt), 0, 0);
   box->addWidget(lblFromNum_, 0, 1);
-  box->addWidget(NamedLabel("lblFromDateStr", "From date:", gbInfoRpt), 0, 2);
+  box->addWidget(NamedLabel("lblFromDateStr", gbInfoRpt), 0, 2);
   box->addWidget(lblFromDate_, 0, 3);
-  box->addWidget(NamedLabel("lblToNumStr", "To number:", gbInfoRpt), 1, 0);
+  box->addWidget(NamedLabel("lblToNumStr", gbInfoRpt), 1, 0);
   box->addWidget(lblToNum_, 1, 1);
-  box->addWidget(NamedLabel("lblToDateStr", "To date:", gbInfoRpt), 1, 2);
+  box->addWidget(NamedLabel("lblToDateStr", gbInfoRpt), 1, 2);
   box->addWidget(lblToDate_, 1, 3);
-  box->addWidget(NamedLabel("lblTotalRptStr", "Total reports:", gbInfoRpt), 2, 0);
+  box->addWidget(NamedLabel("lblTotalRptStr", gbInfoRpt), 2, 0);
   box->addWidget(lblTotalRpt_, 2, 1);
   box->setColumnStretch(1, 1);
   box->setColumnStretch(3, 1);
 
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  QLabel* lblECRID = NamedLabel("lblECRID", "ECR ID:", this);
-  QLabel* lblSDID = NamedLabel("lblSDID", "SD card number:", this);
+  QLabel* lblECRID = NamedLabel("lblECRID", this);
+  QLabel* lblSDID = NamedLabel("lblSDID", this);
   lblECRID->setBuddy(cbEcrID_);
   lblSDID->setBuddy(cbSDID_);
   layout->addWidget(lblECRID, 0, 0);

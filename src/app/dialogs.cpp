@@ -1,5 +1,8 @@
 #include "app/dialogs.h"
 
+#include <QFileDialog>
+#include <QStandardPaths>
+
 namespace ej::app {
 namespace {
 
@@ -8,7 +11,7 @@ QString& Title() {
   return title;
 }
 
-MessageSeam* activeSeam = nullptr;
+DialogSeam* activeSeam = nullptr;
 
 QMessageBox::Icon IconOfKind(int kind) {
   switch (kind) {
@@ -30,7 +33,7 @@ QMessageBox::Icon IconOfKind(int kind) {
 QString ApplicationTitle() { return Title(); }
 void SetApplicationTitle(const QString& title) { Title() = title; }
 
-void SetMessageSeam(MessageSeam* seam) { activeSeam = seam; }
+void SetDialogSeam(DialogSeam* seam) { activeSeam = seam; }
 
 int ShowMessageBox(QWidget* owner, const QString& text, int kind, const QString& caption) {
   const QString shownCaption = caption.isEmpty() ? ApplicationTitle() : caption;
@@ -48,6 +51,15 @@ void ShowErrorBox(QWidget* owner, const QString& message) {
   QString text = message;
   if (!text.isEmpty() && text.back() > QChar('.')) text += '.';
   ShowMessageBox(owner, text, 1, ApplicationTitle());
+}
+
+std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& start) {
+  if (activeSeam != nullptr) return activeSeam->ChooseFolder(title, start);
+  const QString from =
+      start.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : start;
+  const QString chosen = QFileDialog::getExistingDirectory(owner, title, from);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }
 
 }  // namespace ej::app

@@ -1,9 +1,10 @@
-// The window's message boxes, behind a seam: tests put a recorder in place of the real boxes and
-// answer them without a user.
+// The window's message boxes and dialogs, behind a seam: tests put a recorder in place of the
+// real ones and answer them without a user.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -13,14 +14,16 @@ namespace ej::app {
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 
-class MessageSeam {
+class DialogSeam {
  public:
-  virtual ~MessageSeam() = default;
+  virtual ~DialogSeam() = default;
   virtual void Show(QMessageBox::Icon icon, const QString& caption, const QString& text) = 0;
+  // The folder chosen, or nothing when the dialog was cancelled.
+  virtual std::optional<QString> ChooseFolder(const QString& title, const QString& start) = 0;
 };
 
-// Replaces the real boxes by `seam` until called again with nullptr. The seam is not owned.
-void SetMessageSeam(MessageSeam* seam);
+// Replaces the real dialogs by `seam` until called again with nullptr. The seam is not owned.
+void SetDialogSeam(DialogSeam* seam);
 
 // The kinds of box: 0 warning, 1 error, 2 information, 3 question, any other no icon. An empty
 // caption becomes the application title. One OK button; returns its code (1).
@@ -29,5 +32,8 @@ int ShowMessageBox(QWidget* owner, const QString& text, int kind, const QString&
 // The top-level error box: the application title as caption, the error icon and one OK button.
 // A message whose last character sorts after "." gets a "." appended.
 void ShowErrorBox(QWidget* owner, const QString& message);
+
+// The folder dialog, opening on `start` (the desktop when empty). Nothing when cancelled.
+std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& start);
 
 }  // namespace ej::app

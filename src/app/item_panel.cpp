@@ -15,22 +15,22 @@ namespace ej::app {
 
 ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("pnlByItems");
-  rbItemName_ = Named<QRadioButton>("rbItemName", "by item name", this);
-  rbVAT_ = Named<QRadioButton>("rbVAT", "by VAT rate", this);
-  rbItemVAT_ = Named<QRadioButton>("rbItemVAT", "by the item name and VAT rate", this);
-  rbCancelled_ = Named<QRadioButton>("rbCancelled", "Cancelled receipts", this);
-  rbNoFiscalReceipts_ = Named<QRadioButton>("rbNoFiscalReceipts", "No fiscal documents", this);
-  rbReports_ = Named<QRadioButton>("rbReports", "Reports", this);
+  rbItemName_ = Named<QRadioButton>("rbItemName", this);
+  rbVAT_ = Named<QRadioButton>("rbVAT", this);
+  rbItemVAT_ = Named<QRadioButton>("rbItemVAT", this);
+  rbCancelled_ = Named<QRadioButton>("rbCancelled", this);
+  rbNoFiscalReceipts_ = Named<QRadioButton>("rbNoFiscalReceipts", this);
+  rbReports_ = Named<QRadioButton>("rbReports", this);
   rbVAT_->setChecked(true);
   eItemName_ = NewNameField("eItemName", this);
   eItemName_->setEnabled(false);
   cbVAT_ = NewChoiceList("cbVAT", this);
   cbVAT_->addItems({"A", "B", "C", "D", "E", "F", "G"});
 
-  auto* gbItemsSearch = Named<QGroupBox>("gbItemsSearch", " Item search", this);
-  chExcise_ = Named<QCheckBox>("chExcise", "Excise goods", gbItemsSearch);
-  rbFullName_ = Named<QRadioButton>("rbFullName", "Full name", gbItemsSearch);
-  rbConstName_ = Named<QRadioButton>("rbConstName", "Constaints name", gbItemsSearch);
+  auto* gbItemsSearch = Named<QGroupBox>("gbItemsSearch", this);
+  chExcise_ = Named<QCheckBox>("chExcise", gbItemsSearch);
+  rbFullName_ = Named<QRadioButton>("rbFullName", gbItemsSearch);
+  rbConstName_ = Named<QRadioButton>("rbConstName", gbItemsSearch);
   rbFullName_->setChecked(true);
   auto* nameBox = new QVBoxLayout(gbItemsSearch);
   nameBox->setSpacing(2);
@@ -40,15 +40,15 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
 
   auto* rangeBox = new QWidget(this);
   rangeBox->setObjectName("Panel2");
-  rbByRptNUmItems_ = Named<QRadioButton>("rbByRptNUmItems", "by report number:", rangeBox);
-  rbByPeriodItems_ = Named<QRadioButton>("rbByPeriodItems", "by period:", rangeBox);
+  rbByRptNUmItems_ = Named<QRadioButton>("rbByRptNUmItems", rangeBox);
+  rbByPeriodItems_ = Named<QRadioButton>("rbByPeriodItems", rangeBox);
   rbByPeriodItems_->setChecked(true);
-  lblFromRptNumItems_ = Named<QLabel>("lblFromRptNumItems", "From number:", rangeBox);
-  lblToRptNumItems_ = Named<QLabel>("lblToRptNumItems", "To number:", rangeBox);
+  lblFromRptNumItems_ = Named<QLabel>("lblFromRptNumItems", rangeBox);
+  lblToRptNumItems_ = Named<QLabel>("lblToRptNumItems", rangeBox);
   cbFromRptNumItems_ = NewChoiceList("cbFromRptNumItems", rangeBox);
   cbToRptNumItems_ = NewChoiceList("cbToRptNumItems", rangeBox);
-  lblFromDate_ = Named<QLabel>("lblFromDate", "From date:", rangeBox);
-  lblToDate_ = Named<QLabel>("lblToDate", "To date:", rangeBox);
+  lblFromDate_ = Named<QLabel>("lblFromDate", rangeBox);
+  lblToDate_ = Named<QLabel>("lblToDate", rangeBox);
   dtpFromDate_ = NewDatePicker("dtpFromDate", rangeBox);
   dtpToDate_ = NewDatePicker("dtpToDate", rangeBox);
   auto* range = new QGridLayout(rangeBox);
@@ -72,9 +72,9 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
   Exclusive(this, {rbFullName_, rbConstName_});
   Exclusive(this, {rbByRptNUmItems_, rbByPeriodItems_});
 
-  btnSearchItems_ = Named<QPushButton>("btnSearchItems", "Search items", this);
+  btnSearchItems_ = Named<QPushButton>("btnSearchItems", this);
   btnSearchItems_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-  btnSearchItems_->setToolTip("Search items (Ctrl+Enter)");
+  btnSearchItems_->setToolTip("Ctrl+Enter");
 
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/log_file.h"
 #include "app/main_window.h"
 #include "app/screenshot.h"
 
@@ -17,12 +18,19 @@ int main(int argc, char** argv) {
     arguments.removeFirst();
     screenshot = arguments.takeFirst();
   }
-  ej::app::MainWindow window(arguments.isEmpty() ? QString() : arguments.front());
-  if (!screenshot.isEmpty()) {
-    if (ej::app::SaveSampleScreenshot(window, screenshot)) return 0;
-    std::fprintf(stderr, "ejview: cannot write %s\n", qPrintable(screenshot));
-    return 1;
+  ej::app::OpenLogFile();
+  int status = 0;
+  {
+    ej::app::MainWindow window(arguments.isEmpty() ? std::nullopt
+                                                   : std::optional<QString>(arguments.front()));
+    if (screenshot.isEmpty()) {
+      window.show();
+      status = QApplication::exec();
+    } else if (!ej::app::SaveSampleScreenshot(window, screenshot)) {
+      std::fprintf(stderr, "ejview: cannot write %s\n", qPrintable(screenshot));
+      status = 1;
+    }
   }
-  window.show();
-  return QApplication::exec();
+  ej::app::CloseLogFile();
+  return status;
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/captions.h"
 #include "app/card_selector_frame.h"
 #include "app/dialogs.h"
 #include "app/display_text.h"
@@ -23,7 +25,9 @@
 #include "app/journal_font.h"
 #include "app/report_panel.h"
 #include "app/result_panel.h"
+#include "app/settings_file.h"
 #include "app/wait_cursor.h"
+#include "common/ini_file.h"
 #include "common/version.h"
 #include "reports/report_choices.h"
 #include "reports/report_selection.h"
@@ -41,35 +45,25 @@ class KeptNotices : public Notifier {
   std::vector<std::string> texts;
 };
 
-QToolButton* ModeButton(const QString& name, const QString& text, QStyle::StandardPixmap icon,
+QToolButton* ModeButton(const QString& name, QStyle::StandardPixmap icon,
                         const QKeySequence& shortcut, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
-  button->setText(text);
   button->setIcon(parent->style()->standardIcon(icon));
   button->setIconSize(QSize(32, 32));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
   button->setMinimumSize(65, 52);
   button->setShortcut(shortcut);
-  button->setToolTip(text.trimmed() + " (" + shortcut.toString(QKeySequence::NativeText) + ")");
+  button->setToolTip(shortcut.toString(QKeySequence::NativeText));
   return button;
-}
-
-// The Exit caption is centred in blanks to 25 characters, as the toolbar lays it out.
-QString PaddedExitCaption(QString text) {
-  while (text.size() < 25) text = ' ' + text + ' ';
-  return text;
 }
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& reportFolder, QWidget* parent)
-    : QMainWindow(parent), reportFolder_(reportFolder), clock_(LocalNow) {
+MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent)
+    : QMainWindow(parent), clock_(LocalNow) {
   setObjectName("fmMain_SD_REPORT_VIEW");
-  const QString version = QString::fromStdString(VersionText());
-  SetApplicationTitle("Merkal TVX " + version);
-  setWindowTitle("Merkal Trelvio " + version);
 
   frmSelectECR_Items_ = new CardSelectorFrame;
   pnlByItems_ = new ItemPanel;
@@ -101,6 +95,13 @@ MainWindow::MainWindow(const QString& reportFolder, QWidget* parent)
   setCentralWidget(central);
   NewToolbar();
   statusBar()->setObjectName("StatusBar1");
+
+  reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings();
+  eRptFolder_->setText(reportFolder_);
+  TranslateCaptions(*this, IniFile(StringsFilePath()));
+  const QString version = QString::fromStdString(VersionText());
+  setWindowTitle("Merkal Trelvio " + version);
+  SetApplicationTitle("Merkal TVX " + version);
 
   setMinimumSize(SearchModesMinimumSize());
   resize(minimumSize());
@@ -149,15 +150,14 @@ QWidget* MainWindow::NewToolbar() {
   toolbar->setFloatable(false);
   toolbar->setOrientation(Qt::Vertical);
   toolbar->toggleViewAction()->setVisible(false);
-  btnSettings_ = ModeButton("btnSettings", "Settings", QStyle::SP_DirIcon,
-                            QKeySequence(Qt::CTRL | Qt::Key_1), toolbar);
-  auto* btnByItems = ModeButton("btnByItems", "by items", QStyle::SP_FileDialogContentsView,
+  btnSettings_ = ModeButton("btnSettings", QStyle::SP_DirIcon, QKeySequence(Qt::CTRL | Qt::Key_1),
+                            toolbar);
+  auto* btnByItems = ModeButton("btnByItems", QStyle::SP_FileDialogContentsView,
                                 QKeySequence(Qt::CTRL | Qt::Key_2), toolbar);
-  auto* btnByReport = ModeButton("btnByReport", "by reports", QStyle::SP_FileDialogDetailedView,
+  auto* btnByReport = ModeButton("btnByReport", QStyle::SP_FileDialogDetailedView,
                                  QKeySequence(Qt::CTRL | Qt::Key_3), toolbar);
-  auto* btnExit = ModeButton("btnExit", PaddedExitCaption("     Exit"),
-                             QStyle::SP_DialogCloseButton, QKeySequence(Qt::CTRL | Qt::Key_Q),
-                             toolbar);
+  auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton,
+                             QKeySequence(Qt::CTRL | Qt::Key_Q), toolbar);
   auto* modes = new QButtonGroup(toolbar);
   for (QToolButton* button : {btnSettings_, btnByItems, btnByReport}) {
     button->setCheckable(true);
@@ -179,11 +179,10 @@ QWidget* MainWindow::NewSettingsRow() {
   pnlSettings_ = new QWidget;
   pnlSettings_->setObjectName("pnlSettings");
   pnlSettings_->setFixedHeight(73);
-  auto* lblRptPath = new QLabel("Reports folder:", pnlSettings_);
+  auto* lblRptPath = new QLabel(pnlSettings_);
   lblRptPath->setObjectName("lblRptPath");
-  eRptFolder_ = new QLineEdit(reportFolder_, pnlSettings_);
+  eRptFolder_ = new QLineEdit(pnlSettings_);
   eRptFolder_->setObjectName("eRptFolder");
-  eRptFolder_->setReadOnly(true);
   eRptFolder_->setMinimumWidth(400);
   auto* BitBtn1 = new QToolButton(pnlSettings_);
   BitBtn1->setObjectName("BitBtn1");
@@ -196,6 +195,8 @@ QWidget* MainWindow::NewSettingsRow() {
   layout->addWidget(eRptFolder_, 1, 0);
   layout->addWidget(BitBtn1, 1, 1);
   layout->setColumnStretch(0, 1);
+  connect(BitBtn1, &QToolButton::clicked, this, [this] { Guarded(this, [this] { BitBtn1Click(); }); });
+  connect(eRptFolder_, &QLineEdit::returnPressed, BitBtn1, &QToolButton::click);
   return pnlSettings_;
 }
 
@@ -239,6 +240,16 @@ QWidget* MainWindow::NewResultArea() {
             if (current.isValid()) Guarded(this, [this, current] { lbReceiptsClick(current.row()); });
           });
   return pcResult_;
+}
+
+void MainWindow::BitBtn1Click() {
+  reportFolder_ = eRptFolder_->text().trimmed();
+  if (!QFileInfo(reportFolder_).isDir()) reportFolder_.clear();
+  if (const auto chosen = ChooseFolder(this, "Select a report folders", reportFolder_)) {
+    reportFolder_ = *chosen;
+    eRptFolder_->setText(reportFolder_);
+  }
+  SaveSettings(reportFolder_);
 }
 
 void MainWindow::btnSettingsClick() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,19 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `reportFolder`: the folder the searches scan.
-  explicit MainWindow(const QString& reportFolder = {}, QWidget* parent = nullptr);
+  // The report folder is the one saved in the settings file, unless the command line gives one
+  // for this run.
+  explicit MainWindow(std::optional<QString> commandLineFolder = std::nullopt,
+                      QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The three modes.
   void btnSettingsClick();
   void btnByItemsClick();
   void btnByReportClick();
+
+  // The folder button: takes the typed folder, offers the folder dialog, saves the choice.
+  void BitBtn1Click();
 
   void btnSearchItemsClick();
   void btnSearchReportsClick();
@@ -59,6 +65,9 @@ class MainWindow : public QMainWindow {
   void ShowSearchPanel(int which);
 
   QString ReportFolder() const { return reportFolder_; }
+  // The two range errors' texts, which the caption translation replaces.
+  const RangeMessages& Messages() const { return messages_; }
+  void SetMessages(RangeMessages messages) { messages_ = std::move(messages); }
   // The "today" of periodic reports; the current local time unless a test sets it.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 

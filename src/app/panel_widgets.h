@@ -1,5 +1,5 @@
 // Named controls for the search panels: every control carries its journal name as object name,
-// so tests and the caption translation find it.
+// so tests and the caption translation find it; the translation gives it its caption.
 #pragma once
 
 #include <QButtonGroup>
@@ -12,8 +12,8 @@
 namespace ej::app {
 
 template <typename Widget>
-Widget* Named(const QString& name, const QString& text, QWidget* parent) {
-  auto* widget = new Widget(text, parent);
+Widget* Named(const QString& name, QWidget* parent) {
+  auto* widget = new Widget(parent);
   widget->setObjectName(name);
   return widget;
 }

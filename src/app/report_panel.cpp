@@ -12,18 +12,18 @@ namespace ej::app {
 
 ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("pnlByReports");
-  auto* gbTypeReport = Named<QGroupBox>("gbTypeReport", "  Type ", this);
-  rbByMonth_ = Named<QRadioButton>("rbByMonth", "by month:", gbTypeReport);
+  auto* gbTypeReport = Named<QGroupBox>("gbTypeReport", this);
+  rbByMonth_ = Named<QRadioButton>("rbByMonth", gbTypeReport);
   cbByMonth_ = NewChoiceList("cbByMonth", gbTypeReport);
-  rbByPeriod_ = Named<QRadioButton>("rbByPeriod", "by period:", gbTypeReport);
+  rbByPeriod_ = Named<QRadioButton>("rbByPeriod", gbTypeReport);
   rbByPeriod_->setChecked(true);
-  lblFromDateReport_ = Named<QLabel>("lblFromDateReport", "From:", gbTypeReport);
-  lblToDateReport_ = Named<QLabel>("lblToDateReport", "To:", gbTypeReport);
+  lblFromDateReport_ = Named<QLabel>("lblFromDateReport", gbTypeReport);
+  lblToDateReport_ = Named<QLabel>("lblToDateReport", gbTypeReport);
   dtpFromDateReport_ = NewDatePicker("dtpFromDateReport", gbTypeReport);
   dtpToDateReport_ = NewDatePicker("dtpToDateReport", gbTypeReport);
-  rbByNumber_ = Named<QRadioButton>("rbByNumber", "by number:", gbTypeReport);
-  lblFromNumReport_ = Named<QLabel>("lblFromNumReport", "From:", gbTypeReport);
-  lblToNumReport_ = Named<QLabel>("lblToNumReport", "To:", gbTypeReport);
+  rbByNumber_ = Named<QRadioButton>("rbByNumber", gbTypeReport);
+  lblFromNumReport_ = Named<QLabel>("lblFromNumReport", gbTypeReport);
+  lblToNumReport_ = Named<QLabel>("lblToNumReport", gbTypeReport);
   cbFromReportNum_ = NewChoiceList("cbFromReportNum", gbTypeReport);
   cbToReportNum_ = NewChoiceList("cbToReportNum", gbTypeReport);
   auto* type = new QGridLayout(gbTypeReport);
@@ -42,9 +42,9 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
   type->addWidget(cbToReportNum_, 2, 4);
   type->setColumnStretch(5, 1);
 
-  auto* gbTypeData = Named<QGroupBox>("gbTypeData", "  Type report ", this);
-  rbShort_ = Named<QRadioButton>("rbShort", "Short", gbTypeData);
-  rbFull_ = Named<QRadioButton>("rbFull", "Full", gbTypeData);
+  auto* gbTypeData = Named<QGroupBox>("gbTypeData", this);
+  rbShort_ = Named<QRadioButton>("rbShort", gbTypeData);
+  rbFull_ = Named<QRadioButton>("rbFull", gbTypeData);
   rbFull_->setChecked(true);
   auto* form = new QVBoxLayout(gbTypeData);
   form->addWidget(rbShort_);
@@ -54,9 +54,9 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
   Exclusive(this, {rbByMonth_, rbByPeriod_, rbByNumber_});
   Exclusive(this, {rbShort_, rbFull_});
 
-  btnSearchReports_ = Named<QPushButton>("btnSearchReports", "Search reports", this);
+  btnSearchReports_ = Named<QPushButton>("btnSearchReports", this);
   btnSearchReports_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-  btnSearchReports_->setToolTip("Search reports (Ctrl+Enter)");
+  btnSearchReports_->setToolTip("Ctrl+Enter");
 
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);

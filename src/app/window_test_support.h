@@ -21,8 +21,9 @@ Widget* Control(const QObject* root, const char* name) {
   return widget;
 }
 
-// Message boxes answered without a user; each box shown is kept.
-class RecordedBoxes : public MessageSeam {
+// Dialogs answered without a user: each box shown is kept; the folder dialog gives the prepared
+// folder (nothing: cancelled) and keeps where it opened.
+class RecordedBoxes : public DialogSeam {
  public:
   struct Box {
     QMessageBox::Icon icon;
@@ -30,8 +31,8 @@ class RecordedBoxes : public MessageSeam {
     QString text;
   };
 
-  RecordedBoxes() { SetMessageSeam(this); }
-  ~RecordedBoxes() override { SetMessageSeam(nullptr); }
+  RecordedBoxes() { SetDialogSeam(this); }
+  ~RecordedBoxes() override { SetDialogSeam(nullptr); }
   void Show(QMessageBox::Icon icon, const QString& caption, const QString& text) override {
     boxes.push_back({icon, caption, text});
   }
@@ -41,7 +42,14 @@ class RecordedBoxes : public MessageSeam {
     return texts;
   }
 
+  std::optional<QString> ChooseFolder(const QString& title, const QString& start) override {
+    folderDialogs << title + "|" + start;
+    return folderAnswer;
+  }
+
   std::vector<Box> boxes;
+  QStringList folderDialogs;
+  std::optional<QString> folderAnswer;
 };
 
 inline QStringList ListTexts(const QListView* list) {

@@ -1,0 +1,159 @@
+#include "app/captions.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+#include "app/display_text.h"
+#include "app/main_window.h"
+#include "common/ini_file.h"
+
+namespace ej::app {
+namespace {
+
+// Where a text goes.
+enum class Target {
+  kCaption,       // the control's visible text
+  kFramed,        // a group box caption: " " + text + " "
+  kLeadingBlank,  // a group box caption: " " + text
+  kExit,          // the Exit caption, padded
+  kHint,          // the tool tip
+  kPeriodMessage,
+  kNumbersMessage,
+};
+
+struct CaptionRead {
+  const char* section;
+  const char* key;
+  const char* defaultText;
+  const char* control;    // object name of the target (the message rows have none)
+  const char* container;  // where to look for it: a panel's object name, or nullptr (the window)
+  Target target;
+};
+
+constexpr const char* kMain = "fmMain_SD_REPORT_VIEW";
+constexpr const char* kFrame = "frmSelectECR_Items";
+constexpr const char* kResult = "frmResult";
+
+// In the order the tables give them. The item panel's date labels share their names with the
+// card selector's value labels, hence their container.
+const CaptionRead kReads[] = {
+    {kMain, "lblRptPath", "Reports folder:", "lblRptPath", nullptr, Target::kCaption},
+    {kMain, "lblFromDate", "From date:", "lblFromDate", "pnlByItems", Target::kCaption},
+    {kMain, "lblToDate", "To date:", "lblToDate", "pnlByItems", Target::kCaption},
+    {kMain, "rbItemName", "by item name", "rbItemName", nullptr, Target::kCaption},
+    {kMain, "rbVAT", "by VAT rate", "rbVAT", nullptr, Target::kCaption},
+    {kMain, "btnSearchItems", "Search items", "btnSearchItems", nullptr, Target::kCaption},
+    {kMain, "rbItemVAT", "by the item name and VAT rate", "rbItemVAT", nullptr, Target::kCaption},
+    {kMain, "btnSettings", "Settings", "btnSettings", nullptr, Target::kCaption},
+    {kMain, "btnByItems", "by items", "btnByItems", nullptr, Target::kCaption},
+    {kMain, "btnByReport", "by reports", "btnByReport", nullptr, Target::kCaption},
+    {kMain, "gbTypeData", " Type report ", "gbTypeData", nullptr, Target::kFramed},
+    {kMain, "IncorrectPeriod", "Incorrect period!", nullptr, nullptr, Target::kPeriodMessage},
+    {kMain, "IncorrectNumRpt", "Incorrect numbers of reports!", nullptr, nullptr,
+     Target::kNumbersMessage},
+    {kMain, "btnExit", "     Exit      ", "btnExit", nullptr, Target::kExit},
+    {kMain, "btnSearchReports", "Search reports", "btnSearchReports", nullptr, Target::kCaption},
+    {kMain, "gbTypeReport", " Type ", "gbTypeReport", nullptr, Target::kFramed},
+    {kMain, "lblFromDateReport", "From:", "lblFromDateReport", nullptr, Target::kCaption},
+    {kMain, "lblToDateReport", "To:", "lblToDateReport", nullptr, Target::kCaption},
+    {kMain, "lblFromNumReport", "From:", "lblFromNumReport", nullptr, Target::kCaption},
+    {kMain, "lblToNumReport", "To:", "lblToNumReport", nullptr, Target::kCaption},
+    {kMain, "rbByMonth", "by month:", "rbByMonth", nullptr, Target::kCaption},
+    {kMain, "rbByPeriod", "by period:", "rbByPeriod", nullptr, Target::kCaption},
+    {kMain, "rbByNumber", "by number:", "rbByNumber", nullptr, Target::kCaption},
+    {kMain, "rbShort", "Short", "rbShort", nullptr, Target::kCaption},
+    {kMain, "rbLong", "Full", "rbFull", nullptr, Target::kCaption},
+    {kMain, "rbCancelled", "Cancelled receipts", "rbCancelled", nullptr, Target::kCaption},
+    {kMain, "rbNoFiscalReceipts", "No fiscal documents", "rbNoFiscalReceipts", nullptr,
+     Target::kCaption},
+    {kMain, "rbByRptNUmItems", "by report number:", "rbByRptNUmItems", nullptr, Target::kCaption},
+    {kMain, "lblFromRptNumItems", "From number:", "lblFromRptNumItems", nullptr, Target::kCaption},
+    {kMain, "lblToRptNumItems", "To number:", "lblToRptNumItems", nullptr, Target::kCaption},
+    {kMain, "rbByPeriodItems", "by period:", "rbByPeriodItems", nullptr, Target::kCaption},
+    {kMain, "rbReports", "Reports", "rbReports", nullptr, Target::kCaption},
+    {kMain, "gbItemsSearch", "Item search", "gbItemsSearch", nullptr, Target::kLeadingBlank},
+    {kMain, "chExcise", "Excise goods", "chExcise", nullptr, Target::kCaption},
+    {kMain, "rbFullName", "Full name", "rbFullName", nullptr, Target::kCaption},
+    {kMain, "rbConstName", "Constaints name", "rbConstName", nullptr, Target::kCaption},
+    {kFrame, "lblECRID", "ECR ID:", "lblECRID", kFrame, Target::kCaption},
+    {kFrame, "lblSDID", "SD card number:", "lblSDID", kFrame, Target::kCaption},
+    {kFrame, "gbInfoRpt", " Reports ", "gbInfoRpt", kFrame, Target::kFramed},
+    {kFrame, "lblFromNumStr", "From number:", "lblFromNumStr", kFrame, Target::kCaption},
+    {kFrame, "lblToNumStr", "To number:", "lblToNumStr", kFrame, Target::kCaption},
+    {kFrame, "lblFromDateStr", "From date:", "lblFromDateStr", kFrame, Target::kCaption},
+    {kFrame, "lblToDateStr", "To date:", "lblToDateStr", kFrame, Target::kCaption},
+    {kFrame, "lblTotalRptStr", "Total reports:", "lblTotalRptStr", kFrame, Target::kCaption},
+    {kFrame, "btnLoad", "Load", "btnLoad", kFrame, Target::kHint},
+    {kFrame, "btnInfo", "Info", "btnInfo", kFrame, Target::kHint},
+    // Both result panels take their hints from the one section, each key read again for the
+    // second panel; the listing panel gets none.
+    {kResult, "btnPrint", "Print", "btnPrint", "frmResult", Target::kHint},
+    {kResult, "btnSave", "Save As...", "btnSave", "frmResult", Target::kHint},
+    {kResult, "btnPrint", "Print", "btnPrint", "frmResultByItems", Target::kHint},
+    {kResult, "btnSave", "Save As...", "btnSave", "frmResultByItems", Target::kHint},
+};
+
+QObject* FindTarget(MainWindow& window, const CaptionRead& read) {
+  QObject* container = &window;
+  if (read.container != nullptr) container = window.findChild<QObject*>(read.container);
+  return container == nullptr ? nullptr : container->findChild<QObject*>(read.control);
+}
+
+// The property that shows a control's caption: a group box's title, every other's text.
+const char* CaptionProperty(const QObject* control) {
+  return control->inherits("QGroupBox") ? "title" : "text";
+}
+
+void Apply(MainWindow& window, const CaptionRead& read, const QString& text) {
+  RangeMessages messages = window.Messages();
+  switch (read.target) {
+    case Target::kPeriodMessage:
+      messages.IncorrectPeriodMsg = ToJournal(text);
+      window.SetMessages(messages);
+      return;
+    case Target::kNumbersMessage:
+      messages.IncorrectNumRptMsg = ToJournal(text);
+      window.SetMessages(messages);
+      return;
+    default:
+      break;
+  }
+  QObject* control = FindTarget(window, read);
+  if (control == nullptr) return;
+  switch (read.target) {
+    case Target::kFramed:
+      control->setProperty("title", " " + text + " ");
+      break;
+    case Target::kLeadingBlank:
+      control->setProperty("title", " " + text);
+      break;
+    case Target::kExit:
+      control->setProperty("text", PaddedExitCaption(text));
+      break;
+    case Target::kHint:
+      control->setProperty("toolTip", text);
+      break;
+    default:
+      control->setProperty(CaptionProperty(control), text);
+      break;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path StringsFilePath() {
+  return ToPath(QCoreApplication::applicationDirPath()) / "Strings.ini";
+}
+
+QString PaddedExitCaption(QString text) {
+  while (text.size() < 25) text = ' ' + text + ' ';
+  return text;
+}
+
+void TranslateCaptions(MainWindow& window, const IniFile& strings) {
+  for (const CaptionRead& read : kReads) {
+    Apply(window, read, ToDisplay(strings.ReadString(read.section, read.key, read.defaultText)));
+  }
+}
+
+}  // namespace ej::app
