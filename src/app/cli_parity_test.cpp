@@ -1,6 +1,9 @@
 // The window and ejcli on the bundled sample journal: for each selection, the window's panel (or
-// found-entry list) holds exactly the lines that `ejcli --encoding cp1250` prints.
+// found-entry list) holds exactly the lines that `ejcli --encoding cp1250` prints, and the
+// panel's save button writes exactly those bytes.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -58,6 +61,18 @@ class CliParityTest : public QObject {
   }
 
   QByteArray Panel(const char* name) { return Saved(C<ResultPanel>(name)->Lines()); }
+
+  // What the panel's save button writes.
+  QByteArray SavedThroughButton(const char* name) {
+    const QString file = QDir::temp().filePath("ej_cli_parity_saved.txt");
+    boxes_.saveAnswer = file;
+    Control<QToolButton>(C<ResultPanel>(name), "btnSave")->click();
+    QFile saved(file);
+    saved.open(QIODevice::ReadOnly);
+    const QByteArray bytes = saved.readAll();
+    saved.remove();
+    return bytes;
+  }
 
   void ItemSearch(const std::function<void()>& choose) {
     C<QToolButton>("btnByItems")->click();
@@ -144,7 +159,9 @@ class CliParityTest : public QObject {
       }
       const QByteArray shown = c.panel ? Panel(c.panel) : ShownEntries();
       QVERIFY2(!shown.isEmpty(), qPrintable(c.args.join(' ')));
-      QCOMPARE(shown, Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args));
+      const QByteArray printed = Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args);
+      QCOMPARE(shown, printed);
+      if (c.panel) QCOMPARE(SavedThroughButton(c.panel), printed);
     }
     QVERIFY(boxes_.boxes.empty());
   }
@@ -170,7 +187,9 @@ class CliParityTest : public QObject {
       Click("btnSearchReports");
       const QByteArray shown = Panel("frmResult");
       QVERIFY2(!shown.isEmpty(), qPrintable(c.args.join(' ')));
-      QCOMPARE(shown, Ejcli(QStringList({"report", EJ_SAMPLE_JOURNAL}) + c.args));
+      const QByteArray printed = Ejcli(QStringList({"report", EJ_SAMPLE_JOURNAL}) + c.args);
+      QCOMPARE(shown, printed);
+      QCOMPARE(SavedThroughButton("frmResult"), printed);
     }
     QVERIFY(boxes_.boxes.empty());
   }

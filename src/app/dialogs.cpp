@@ -1,6 +1,9 @@
 #include "app/dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 
 namespace ej::app {
@@ -60,6 +63,31 @@ std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const 
   const QString chosen = QFileDialog::getExistingDirectory(owner, title, from);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
+}
+
+std::optional<QString> SaveFileName(QWidget* owner, const QString& filter, const QString& suffix,
+                                    const QString& start) {
+  QString chosen;
+  if (activeSeam != nullptr) {
+    const auto answer = activeSeam->SaveFileName(filter, suffix, start);
+    if (!answer) return std::nullopt;
+    chosen = *answer;
+  } else {
+    QFileDialog dialog(owner, QString(), start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    chosen = dialog.selectedFiles().front();
+  }
+  if (QFileInfo(chosen).suffix().isEmpty()) chosen += "." + suffix;
+  return chosen;
+}
+
+bool ConfirmPrinter(QWidget* owner, QPrinter& printer) {
+  if (activeSeam != nullptr) return activeSeam->ConfirmPrinter(printer);
+  QPrintDialog dialog(&printer, owner);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace ej::app

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
+
 class QWidget;
 
 namespace ej::app {
@@ -20,6 +22,11 @@ class DialogSeam {
   virtual void Show(QMessageBox::Icon icon, const QString& caption, const QString& text) = 0;
   // The folder chosen, or nothing when the dialog was cancelled.
   virtual std::optional<QString> ChooseFolder(const QString& title, const QString& start) = 0;
+  // The file name chosen in a save dialog, or nothing when it was cancelled.
+  virtual std::optional<QString> SaveFileName(const QString& filter, const QString& suffix,
+                                              const QString& start) = 0;
+  // Whether the print dialog was confirmed; it sets up the printer.
+  virtual bool ConfirmPrinter(QPrinter& printer) = 0;
 };
 
 // Replaces the real dialogs by `seam` until called again with nullptr. The seam is not owned.
@@ -35,5 +42,13 @@ void ShowErrorBox(QWidget* owner, const QString& message);
 
 // The folder dialog, opening on `start` (the desktop when empty). Nothing when cancelled.
 std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& start);
+
+// The save dialog with one filter ("Text file (*.txt)"), opening on `start`. A name typed without
+// an extension gets `suffix`. Nothing when cancelled.
+std::optional<QString> SaveFileName(QWidget* owner, const QString& filter, const QString& suffix,
+                                    const QString& start);
+
+// The print dialog on `printer`; false when cancelled.
+bool ConfirmPrinter(QWidget* owner, QPrinter& printer);
 
 }  // namespace ej::app

@@ -229,6 +229,7 @@ QWidget* MainWindow::NewResultArea() {
   TabSheet3->setSizes({207, 700});
 
   frmResultListing_ = new ResultPanel("frmResultListing");
+  frmResultListing_->SetPrintLayout(ResultPanel::PrintLayout::kListing);
   pcResult_->addWidget(TabSheet1);
   pcResult_->addWidget(frmResult_);
   pcResult_->addWidget(TabSheet3);

@@ -2,13 +2,19 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/dialogs.h"
 #include "app/display_text.h"
+#include "app/guarded.h"
 #include "app/journal_font.h"
+#include "app/printing.h"
+#include "common/journal_error.h"
 #include "common/saved_text.h"
 
 namespace ej::app {
@@ -32,6 +38,24 @@ QIcon PrinterIcon(const QPalette& palette) {
   return QIcon(pixmap);
 }
 
+// "PDF" on a sheet.
+QIcon PdfIcon(const QPalette& palette) {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRectF(4.5, 1.5, 15, 21));
+  QFont font = painter.font();
+  font.setPixelSize(7);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QColor(180, 20, 20));
+  painter.drawText(QRectF(4.5, 8, 15, 9), Qt::AlignCenter, "PDF");
+  return QIcon(pixmap);
+}
+
 QToolButton* BarButton(const QString& name, const QIcon& icon, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
@@ -52,11 +76,14 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   btnPrint_ = BarButton("btnPrint", QIcon::fromTheme("document-print", PrinterIcon(palette())),
                         bar);
   btnSave_ = BarButton("btnSave", style()->standardIcon(QStyle::SP_DialogSaveButton), bar);
+  btnPdf_ = BarButton("btnPdf", PdfIcon(palette()), bar);
+  btnPdf_->setToolTip("Save as PDF...");
   auto* barLayout = new QHBoxLayout(bar);
   barLayout->setContentsMargins(0, 0, 0, 0);
   barLayout->setSpacing(0);
   barLayout->addWidget(btnPrint_);
   barLayout->addWidget(btnSave_);
+  barLayout->addWidget(btnPdf_);
   barLayout->addStretch();
 
   memResult_ = new QPlainTextEdit(this);
@@ -74,11 +101,55 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   layout->setSpacing(0);
   layout->addWidget(bar);
   layout->addWidget(memResult_);
+
+  connect(btnSave_, &QToolButton::clicked, this, [this] { Guarded(this, [this] { btnSaveClick(); }); });
+  connect(btnPrint_, &QToolButton::clicked, this,
+          [this] { Guarded(this, [this] { btnPrintClick(); }); });
+  connect(btnPdf_, &QToolButton::clicked, this, [this] { Guarded(this, [this] { btnPdfClick(); }); });
 }
 
 void ResultPanel::SetLines(const std::vector<std::string>& lines) {
   lines_ = SavedLines(lines);
   memResult_->setPlainText(ToDisplay(lines_).join('\n'));
+}
+
+void ResultPanel::btnSaveClick() {
+  const auto name = SaveFileName(this, "Text file (*.txt)", "txt", lastSaveName_);
+  if (!name) return;
+  lastSaveName_ = *name;
+  const std::string bytes = SavedText(lines_);
+  QSaveFile file(*name);
+  const bool saved = file.open(QIODevice::WriteOnly) &&
+                     file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                         static_cast<qint64>(bytes.size()) &&
+                     file.commit();
+  if (!saved) {
+    throw JournalError(
+        ToJournal(QString("Cannot create file \"%1\". %2").arg(*name, file.errorString())));
+  }
+}
+
+void ResultPanel::Print(QPrinter& printer) const {
+  if (printLayout_ == PrintLayout::kListing) {
+    PrintListingLines(printer, lines_);
+  } else {
+    PrintTwoColumns(printer, lines_);
+  }
+}
+
+void ResultPanel::btnPrintClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  if (ConfirmPrinter(this, printer)) Print(printer);
+}
+
+void ResultPanel::btnPdfClick() {
+  const auto name = SaveFileName(this, "PDF file (*.pdf)", "pdf", lastPdfName_);
+  if (!name) return;
+  lastPdfName_ = *name;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*name);
+  Print(printer);
 }
 
 void ResultPanel::Clear() {

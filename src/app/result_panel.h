@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QPrinter;
 class QToolButton;
 
 namespace ej::app {
@@ -16,6 +17,10 @@ class ResultPanel : public QWidget {
   Q_OBJECT
 
  public:
+  // How the panel prints: two columns with the page footer, or plainly, full width (the item
+  // listing).
+  enum class PrintLayout { kTwoColumns, kListing };
+
   // `name` is the panel's object name (frmResult, frmResultByItems, frmResultListing).
   explicit ResultPanel(const QString& name, QWidget* parent = nullptr);
 
@@ -24,14 +29,30 @@ class ResultPanel : public QWidget {
   void Clear();
   const std::vector<std::string>& Lines() const { return lines_; }
 
+  void SetPrintLayout(PrintLayout layout) { printLayout_ = layout; }
+
+  // Saves the lines as a text file: Windows-1250, each line ended by CR LF. Throws JournalError
+  // "Cannot create file "NAME". REASON"; nothing is written then.
+  void btnSaveClick();
+  // Prints after the print dialog; nothing when it is cancelled.
+  void btnPrintClick();
+  // Prints into a PDF file chosen in a save dialog.
+  void btnPdfClick();
+
   QToolButton* PrintButton() const { return btnPrint_; }
   QToolButton* SaveButton() const { return btnSave_; }
   QPlainTextEdit* Memo() const { return memResult_; }
 
  private:
+  void Print(QPrinter& printer) const;
+
   std::vector<std::string> lines_;
+  PrintLayout printLayout_ = PrintLayout::kTwoColumns;
+  QString lastSaveName_;  // the save dialogs start from the last file saved from this panel
+  QString lastPdfName_;
   QToolButton* btnPrint_;
   QToolButton* btnSave_;
+  QToolButton* btnPdf_;
   QPlainTextEdit* memResult_;
 };
 

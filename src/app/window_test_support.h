@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPrinter>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QString>
@@ -47,9 +48,27 @@ class RecordedBoxes : public DialogSeam {
     return folderAnswer;
   }
 
+  std::optional<QString> SaveFileName(const QString& filter, const QString& suffix,
+                                      const QString& start) override {
+    saveDialogs << filter + "|" + suffix + "|" + start;
+    return saveAnswer;
+  }
+  // Prints into the PDF file `pdfAnswer`; cancels when there is none.
+  bool ConfirmPrinter(QPrinter& printer) override {
+    ++printDialogs;
+    if (!pdfAnswer) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*pdfAnswer);
+    return true;
+  }
+
   std::vector<Box> boxes;
   QStringList folderDialogs;
   std::optional<QString> folderAnswer;
+  QStringList saveDialogs;
+  std::optional<QString> saveAnswer;
+  int printDialogs = 0;
+  std::optional<QString> pdfAnswer;
 };
 
 inline QStringList ListTexts(const QListView* list) {
