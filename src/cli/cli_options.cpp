@@ -35,6 +35,7 @@ const OptionRule kOptions[] = {
     {"to", true, {"search", "report"}},
     {"month", true, {"report"}},
     {"short", false, {"report"}},
+    {"pdf", true, {"search", "report"}},
 };
 
 const std::vector<std::string> kCommands = {"cards", "history", "range", "search", "report"};
@@ -100,11 +101,11 @@ const char* const kUsage =
     "  search   FOLDER [--ecr ID] [--card N] [--by "
     "vat|name|name-vat|cancelled|non-fiscal|reports]\n"
     "           [--vat L] [--name TEXT] [--contains] [--listing] [--numbers]\n"
-    "           [--from X] [--to Y] [--show K]\n"
+    "           [--from X] [--to Y] [--show K] [--pdf FILE]\n"
     "                                       found receipts or reports, an item listing, or\n"
     "                                       the text of found entry K\n"
     "  report   FOLDER [--ecr ID] [--card N] [--by month|period|numbers] [--month YYYY/MM]\n"
-    "           [--from X] [--to Y] [--short]\n"
+    "           [--from X] [--to Y] [--short] [--pdf FILE]\n"
     "                                       the periodic report\n"
     "\n"
     "Dates are dd.MM.yyyy; with --numbers (search) or --by numbers (report), --from and --to\n"
@@ -115,6 +116,8 @@ const char* const kUsage =
     "  --encoding utf8|cp1250   output as UTF-8 with LF (default) or as the journal's\n"
     "                           Windows-1250 bytes with CR LF\n"
     "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
+    "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
+    "                           columns on A4 with page numbers (an item listing full width)\n"
     "  --help (-h), --version\n"
     "\n"
     "Errors go to standard error, the message first. Exit status: 0 done, 1 the operation\n"

@@ -15,7 +15,12 @@ namespace ej::cli {
 struct CommandOutput {
   std::vector<std::string> Lines;
   std::vector<std::string> Notices;
+  bool Listing = false;  // an item listing, which prints full width
 };
+
+// Writes the lines to `file` as the window prints them. Throws CommandError
+// "Cannot create file "FILE". REASON"; a failure leaves no half-written file.
+void WritePdf(const std::string& file, const CommandOutput& output);
 
 // REQUIRES: the lines are Windows-1250 text.
 std::string EncodeLines(const std::vector<std::string>& lines, Encoding encoding);

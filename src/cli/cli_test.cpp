@@ -272,6 +272,36 @@ TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
   }
 }
 
+// --pdf writes the result as the window prints it, besides printing it.
+TEST_F(CliTest, PdfWritesThePrintout) {
+  const std::string report = (folder.Path() / "report.pdf").string();
+  const Result printed = Run({"report", "FOLDER", "--by", "numbers", "--from", "5", "--to", "6",
+                              "--now", "12.12.2026 09:05", "--pdf", report});
+  EXPECT_EQ(printed.status, 0) << printed.err;
+  EXPECT_NE(printed.out, "");
+  const std::string pdf = testing::ReadBytes(report);
+  EXPECT_TRUE(pdf.starts_with("%PDF-1.4")) << pdf.substr(0, 20);
+  EXPECT_NE(pdf.find("(STRONA:) Tj"), std::string::npos);
+  EXPECT_NE(pdf.find("(  RAPORT OKRESOWY Z KOPII ELEKTRONICZNEJ  ) Tj"), std::string::npos);
+
+  const std::string listing = (folder.Path() / "listing.pdf").string();
+  EXPECT_EQ(Run({"search", "FOLDER", "--by", "name", "--name", "mleko", "--listing", "--numbers",
+                 "--pdf", listing})
+                .status,
+            0);
+  const std::string listed = testing::ReadBytes(listing);
+  EXPECT_NE(listed.find("(WYSZUKIWANIE TOWARU) Tj"), std::string::npos);
+  EXPECT_EQ(listed.find("(STRONA:)"), std::string::npos) << "a listing prints without footer";
+
+  const std::string nowhere = (folder.Path() / "no" / "such.pdf").string();
+  const Result failed = Run({"report", "FOLDER", "--pdf", nowhere});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.FirstErrorLine(),
+            "Cannot create file \"" + nowhere + "\". No such file or directory");
+  EXPECT_EQ(failed.out, "");
+  EXPECT_EQ(Run({"cards", "FOLDER", "--pdf", report}).status, 2);
+}
+
 TEST_F(CliTest, ListingGoesToStandardOutput) {
   const Result listing = Run({"search", "FOLDER", "--by", "name", "--name", "kefir", "--listing",
                               "--numbers", "--from", "5", "--to", "12345"});

@@ -77,6 +77,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       return 0;
     }
     const CommandOutput output = Execute(options);
+    if (const auto pdf = options.Get("pdf")) WritePdf(*pdf, output);
     out << EncodeLines(output.Lines, encoding);
     err << EncodeLines(output.Notices, encoding);
     return 0;

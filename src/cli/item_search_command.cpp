@@ -99,7 +99,7 @@ CommandOutput SearchCommand(const CliOptions& options) {
 
   const auto result = RunItemSearch({selector, {}}, inputs);
   std::vector<std::string> warnings = IgnoredOptions(options, inputs.Criterion);
-  if (result->Kind == ItemResultKind::kListing) return {result->ListingLines, warnings};
+  if (result->Kind == ItemResultKind::kListing) return {result->ListingLines, warnings, true};
   if (show) {
     if (*show > result->Entries.size()) {
       throw CommandError("--show " + std::to_string(*show) + " is past the last of " +

@@ -49,6 +49,9 @@ struct PrintableArea {
   double Height = 0;
 };
 
+// A whole A4 sheet, for a PDF file, which has no unprintable edge.
+inline constexpr PrintableArea kWholeA4Sheet{0, 0, 210, 297};
+
 std::vector<PrintedPage> LayOutListing(const std::vector<std::string>& lines,
                                        const FontMetricsMm& font, const PrintableArea& area);
 

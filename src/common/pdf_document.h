@@ -1,0 +1,16 @@
+// Laid-out pages as a PDF file, without any printing system: the standard Courier font (the same
+// 0.6 em advance as "Courier New"), with an encoding that maps the journal's Windows-1250 bytes to
+// their glyphs, so the text can be searched and copied. A4 portrait.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/print_layout.h"
+
+namespace ej {
+
+// The bytes of the PDF file. REQUIRES: the lines are Windows-1250 text.
+std::string PdfDocument(const std::vector<PrintedPage>& pages, const FontMetricsMm& font);
+
+}  // namespace ej
