@@ -55,10 +55,11 @@ double SecondsPerPage(QAbstractScrollArea* view, int pages) {
 }
 
 void Report(const char* what, double search, double shown, size_t count, uint64_t memory) {
-  std::printf("%-34s search %6.3f s, shown %6.3f s: display adds %5.1f %% (%zu lines; holding "
-              "them takes %s)\n",
-              what, search, shown, 100 * (shown - search) / search, count,
-              ej::bench::Megabytes(memory).c_str());
+  std::printf(
+      "%-34s search %6.3f s, shown %6.3f s: display adds %5.1f %% (%zu lines; holding "
+      "them takes %s)\n",
+      what, search, shown, 100 * (shown - search) / search, count,
+      ej::bench::Megabytes(memory).c_str());
 }
 
 }  // namespace
@@ -69,9 +70,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = ej::bench::LargeReportFolder(data);
   ej::app::MainWindow window(QString::fromStdString(folder.string()));
   window.show();
-  const double indexing = ej::bench::BestSeconds(1, [&] {
-    Find<QToolButton>(window, "btnByItems")->click();
-  });
+  const double indexing =
+      ej::bench::BestSeconds(1, [&] { Find<QToolButton>(window, "btnByItems")->click(); });
   std::printf("%-34s %6.3f s\n", "loading and indexing the card", indexing);
 
   // VAT letter C over the card's whole default period: the busiest list.

@@ -1,4 +1,6 @@
 // The caption translation: every default without Strings.ini, and the file's rules.
+#include "app/captions.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
@@ -7,7 +9,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/captions.h"
 #include "app/main_window.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
@@ -96,10 +97,10 @@ class CaptionsTest : public QObject {
       const char* control;
       QString hint;
     } hints[] = {
-        {"frmSelectECR_Items", "btnLoad", "Load"},  {"frmSelectECR_Items", "btnInfo", "Info"},
-        {"frmResult", "btnPrint", "Print"},         {"frmResult", "btnSave", "Save As..."},
-        {"frmResultByItems", "btnPrint", "Print"},  {"frmResultByItems", "btnSave", "Save As..."},
-        {"frmResultListing", "btnPrint", ""},       {"frmResultListing", "btnSave", ""},
+        {"frmSelectECR_Items", "btnLoad", "Load"}, {"frmSelectECR_Items", "btnInfo", "Info"},
+        {"frmResult", "btnPrint", "Print"},        {"frmResult", "btnSave", "Save As..."},
+        {"frmResultByItems", "btnPrint", "Print"}, {"frmResultByItems", "btnSave", "Save As..."},
+        {"frmResultListing", "btnPrint", ""},      {"frmResultListing", "btnSave", ""},
     };
     for (const auto& h : hints) {
       const QObject* panel = Control<QObject>(&window, h.container);
@@ -111,18 +112,17 @@ class CaptionsTest : public QObject {
 
   void theFilesRules() {
     MainWindow window(QString(""));
-    Translate(window, Utf8ToCp1250(
-                          "[FMMAIN_SD_REPORT_VIEW]\r\n"
-                          "btnExit=\r\n"
-                          "rbLong=Pełny\r\n"
-                          "rbFull=ignored\r\n"
-                          "gbTypeReport=\" Type \"\r\n"
-                          "gbItemsSearch=  Szukanie towaru  \r\n"
-                          "rbVAT=według stawki VAT\r\n"
-                          "[frmSelectECR_Items]\r\n"
-                          "btnLoad=Wczytaj\r\n"
-                          "[frmResult]\r\n"
-                          "btnSave=Zapisz jako...\r\n"));
+    Translate(window, Utf8ToCp1250("[FMMAIN_SD_REPORT_VIEW]\r\n"
+                                   "btnExit=\r\n"
+                                   "rbLong=Pełny\r\n"
+                                   "rbFull=ignored\r\n"
+                                   "gbTypeReport=\" Type \"\r\n"
+                                   "gbItemsSearch=  Szukanie towaru  \r\n"
+                                   "rbVAT=według stawki VAT\r\n"
+                                   "[frmSelectECR_Items]\r\n"
+                                   "btnLoad=Wczytaj\r\n"
+                                   "[frmResult]\r\n"
+                                   "btnSave=Zapisz jako...\r\n"));
     QCOMPARE(Shown(window, nullptr, "btnExit"), QString(26, ' '));
     QCOMPARE(Shown(window, nullptr, "rbFull"), QString::fromUtf8("Pełny"));
     QCOMPARE(Shown(window, nullptr, "gbTypeReport"), QString("  Type  "));

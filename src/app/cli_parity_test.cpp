@@ -2,9 +2,9 @@
 // found-entry list) holds exactly the lines that `ejcli --encoding cp1250` prints, and the
 // panel's save button writes exactly those bytes.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -37,8 +37,8 @@ class CliParityTest : public QObject {
 
   static QByteArray Ejcli(const QStringList& args) {
     QProcess ejcli;
-    ejcli.start(EJCLI_PATH, QStringList({"--encoding", "cp1250", "--now", "12.12.2026 09:05"}) +
-                                args);
+    ejcli.start(EJCLI_PATH,
+                QStringList({"--encoding", "cp1250", "--now", "12.12.2026 09:05"}) + args);
     if (!ejcli.waitForFinished(60000) || ejcli.exitCode() != 0) {
       qWarning() << "ejcli failed:" << args << ejcli.readAllStandardError();
       return "ejcli failed";
@@ -107,7 +107,8 @@ class CliParityTest : public QObject {
            Click("rbVAT");
            C<QComboBox>("cbVAT")->setCurrentText("C");
          },
-         nullptr, 0},
+         nullptr,
+         0},
         {{"--by", "name", "--name", "CHLEB ZWYKŁY"}, [&] { name("CHLEB ZWYKŁY"); }, nullptr, 0},
         {{"--by", "name", "--name", "CHLEB", "--contains", "--numbers"},
          [&] {
@@ -115,40 +116,46 @@ class CliParityTest : public QObject {
            Click("rbConstName");
            Click("rbByRptNUmItems");
          },
-         nullptr, 0},
+         nullptr,
+         0},
         {{"--by", "name", "--name", "CHLEB", "--contains", "--listing"},
          [&] {
            name("CHLEB");
            Click("rbConstName");
            Click("chExcise");
          },
-         "frmResultListing", 0},
+         "frmResultListing",
+         0},
         {{"--by", "name-vat", "--name", "CHLEB ZWYKŁY", "--vat", "C"},
          [&] {
            name("CHLEB ZWYKŁY");
            Click("rbItemVAT");
            C<QComboBox>("cbVAT")->setCurrentText("C");
          },
-         nullptr, 0},
+         nullptr,
+         0},
         {{"--by", "cancelled", "--numbers"},
          [&] {
            Click("rbCancelled");
            Click("rbByRptNUmItems");
          },
-         nullptr, 0},
+         nullptr,
+         0},
         {{"--by", "non-fiscal"}, [&] { Click("rbNoFiscalReceipts"); }, nullptr, 0},
         {{"--by", "reports", "--numbers"},
          [&] {
            Click("rbReports");
            Click("rbByRptNUmItems");
          },
-         nullptr, 0},
+         nullptr,
+         0},
         {{"--by", "vat", "--vat", "A", "--show", "7"},
          [&] {
            Click("rbVAT");
            C<QComboBox>("cbVAT")->setCurrentText("A");
          },
-         "frmResultByItems", 7},
+         "frmResultByItems",
+         7},
         {{"--by", "reports", "--show", "3"}, [&] { Click("rbReports"); }, "frmResultByItems", 3},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
 // The found-entry model over the core's list, without widgets.
+#include "app/found_entries_model.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
-
-#include "app/found_entries_model.h"
 
 namespace ej::app {
 

@@ -129,8 +129,8 @@ void ItemPanel::rbNoFiscalReceiptsClick() { EnableCriterionInputs(false, false, 
 void ItemPanel::rbReportsClick() { EnableCriterionInputs(false, false, false); }
 
 void ItemPanel::EnableRangeInputs(bool numbers) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           lblFromRptNumItems_, lblToRptNumItems_, cbFromRptNumItems_, cbToRptNumItems_}) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{lblFromRptNumItems_, lblToRptNumItems_,
+                                                         cbFromRptNumItems_, cbToRptNumItems_}) {
     widget->setEnabled(numbers);
   }
   for (QWidget* widget :

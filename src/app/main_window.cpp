@@ -138,9 +138,8 @@ QSize MainWindow::SearchModesMinimumSize() {
 
 template <typename Handler>
 void MainWindow::Connect(QToolButton* button, Handler handler) {
-  connect(button, &QToolButton::clicked, this, [this, handler] { Guarded(this, [this, handler] {
-                                                                    (this->*handler)();
-                                                                  }); });
+  connect(button, &QToolButton::clicked, this,
+          [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
 }
 
 QWidget* MainWindow::NewToolbar() {
@@ -150,8 +149,8 @@ QWidget* MainWindow::NewToolbar() {
   toolbar->setFloatable(false);
   toolbar->setOrientation(Qt::Vertical);
   toolbar->toggleViewAction()->setVisible(false);
-  btnSettings_ = ModeButton("btnSettings", QStyle::SP_DirIcon, QKeySequence(Qt::CTRL | Qt::Key_1),
-                            toolbar);
+  btnSettings_ =
+      ModeButton("btnSettings", QStyle::SP_DirIcon, QKeySequence(Qt::CTRL | Qt::Key_1), toolbar);
   auto* btnByItems = ModeButton("btnByItems", QStyle::SP_FileDialogContentsView,
                                 QKeySequence(Qt::CTRL | Qt::Key_2), toolbar);
   auto* btnByReport = ModeButton("btnByReport", QStyle::SP_FileDialogDetailedView,
@@ -195,7 +194,8 @@ QWidget* MainWindow::NewSettingsRow() {
   layout->addWidget(eRptFolder_, 1, 0);
   layout->addWidget(BitBtn1, 1, 1);
   layout->setColumnStretch(0, 1);
-  connect(BitBtn1, &QToolButton::clicked, this, [this] { Guarded(this, [this] { BitBtn1Click(); }); });
+  connect(BitBtn1, &QToolButton::clicked, this,
+          [this] { Guarded(this, [this] { BitBtn1Click(); }); });
   connect(eRptFolder_, &QLineEdit::returnPressed, BitBtn1, &QToolButton::click);
   return pnlSettings_;
 }
@@ -238,7 +238,8 @@ QWidget* MainWindow::NewResultArea() {
 
   connect(lbReceipts_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
-            if (current.isValid()) Guarded(this, [this, current] { lbReceiptsClick(current.row()); });
+            if (current.isValid())
+              Guarded(this, [this, current] { lbReceiptsClick(current.row()); });
           });
   return pcResult_;
 }

@@ -1,6 +1,8 @@
 // The window driven as a user drives it, through its named controls, on a small report folder:
 // register ABC 12345678 with card 001 (report 5) and card 002 (reports 5 and 6 and the open day 7,
 // see testing/search_card.h), and register XYZ 00000001 with card 010 (no months, no reports).
+#include "app/main_window.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,7 +18,6 @@
 #include <functional>
 
 #include "app/card_selector_frame.h"
-#include "app/main_window.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
 #include "common/version.h"
@@ -128,7 +129,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(ComboTexts("cbEcrID"), QStringList({"ABC 12345678", "XYZ 00000001"}));
     QCOMPARE(ComboTexts("cbSDID"), QStringList({"001", "002"}));
     QCOMPARE(C<QComboBox>("cbSDID")->currentText(), QString("002"));
-    const QStringList labels = {"lblFromNum", "lblToNum", "lblTotalRpt", "lblFromDate", "lblToDate"};
+    const QStringList labels = {"lblFromNum", "lblToNum", "lblTotalRpt", "lblFromDate",
+                                "lblToDate"};
     QStringList shown;
     for (const QString& label : labels) {
       shown << Control<QLabel>(Frame(), label.toLatin1().constData())->text();
@@ -178,9 +180,12 @@ class MainWindowTest : public QObject {
       const char* criterion;
       bool name, vat, listing;
     } cases[] = {
-        {"rbItemName", true, false, true},  {"rbVAT", false, true, false},
-        {"rbItemVAT", true, true, false},   {"rbCancelled", false, false, false},
-        {"rbNoFiscalReceipts", false, false, false}, {"rbReports", false, false, false},
+        {"rbItemName", true, false, true},
+        {"rbVAT", false, true, false},
+        {"rbItemVAT", true, true, false},
+        {"rbCancelled", false, false, false},
+        {"rbNoFiscalReceipts", false, false, false},
+        {"rbReports", false, false, false},
     };
     Click("rbItemName");
     Click("chExcise");
@@ -201,7 +206,8 @@ class MainWindowTest : public QObject {
            {"lblFromRptNumItems", "lblToRptNumItems", "cbFromRptNumItems", "cbToRptNumItems"}) {
         QCOMPARE(C(name)->isEnabled(), numbers);
       }
-      for (const char* name : {"dtpFromDate", "dtpToDate"}) QCOMPARE(C(name)->isEnabled(), !numbers);
+      for (const char* name : {"dtpFromDate", "dtpToDate"})
+        QCOMPARE(C(name)->isEnabled(), !numbers);
       QCOMPARE(Control<QWidget>(ItemPanel(), "lblFromDate")->isEnabled(), !numbers);
     }
   }
@@ -255,21 +261,26 @@ class MainWindowTest : public QObject {
            Click("rbVAT");
            C<QComboBox>("cbVAT")->setCurrentText("C");
          },
-         kFoundEntriesPage, {"000001/001", "000003/001"}},
-        {"exact name", [&] { name("MLEKO"); }, kFoundEntriesPage,
+         kFoundEntriesPage,
+         {"000001/001", "000003/001"}},
+        {"exact name",
+         [&] { name("MLEKO"); },
+         kFoundEntriesPage,
          {"000001/001", "000004/001", "000006/001"}},
         {"name part",
          [&] {
            name("MLEKO");
            Click("rbConstName");
          },
-         kFoundEntriesPage, {"000001/001", "000002/001", "000004/001", "000006/001"}},
+         kFoundEntriesPage,
+         {"000001/001", "000002/001", "000004/001", "000006/001"}},
         {"exact-name listing",
          [&] {
            name("MLEKO");
            Click("chExcise");
          },
-         kListingPage, {}},
+         kListingPage,
+         {}},
         {"name and VAT always matches the name exactly",
          [&] {
            name("CHLEB");
@@ -277,18 +288,21 @@ class MainWindowTest : public QObject {
            Click("rbItemVAT");
            C<QComboBox>("cbVAT")->setCurrentText("C");
          },
-         kFoundEntriesPage, {"000001/001", "000003/001"}},
+         kFoundEntriesPage,
+         {"000001/001", "000003/001"}},
         {"cancelled", [&] { Click("rbCancelled"); }, kFoundEntriesPage, {"0077/01032014"}},
-        {"non-fiscal", [&] { Click("rbNoFiscalReceipts"); }, kFoundEntriesPage,
-         {"#0078/01032014"}},
-        {"reports by period", [&] { Click("rbReports"); }, kFoundEntriesPage,
+        {"non-fiscal", [&] { Click("rbNoFiscalReceipts"); }, kFoundEntriesPage, {"#0078/01032014"}},
+        {"reports by period",
+         [&] { Click("rbReports"); },
+         kFoundEntriesPage,
          {"0005/28.02.2014", "0006/01.03.2014"}},
         {"reports by numbers",
          [&] {
            Click("rbReports");
            Click("rbByRptNUmItems");
          },
-         kFoundEntriesPage, {"0005/28.02.2014", "0006/01.03.2014", "0007/30.12.1899"}},
+         kFoundEntriesPage,
+         {"0005/28.02.2014", "0006/01.03.2014", "0007/30.12.1899"}},
     };
     for (const auto& c : cases) {
       Click("btnSettings");
@@ -455,8 +469,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!C("pnlReports")->isVisible());
     QVERIFY(C("pnlSettings")->isVisible());
     Click("btnByReport");
-    QCOMPARE(ComboTexts("cbEcrID"),
-             QStringList({"ABC 12345678", "DEF 00000002", "XYZ 00000001"}));
+    QCOMPARE(ComboTexts("cbEcrID"), QStringList({"ABC 12345678", "DEF 00000002", "XYZ 00000001"}));
   }
 
   void reportDriversAndTheirMessages() {
@@ -547,8 +560,8 @@ class MainWindowTest : public QObject {
     for (const char* text : {"Incorrect period!", "Bad value", "Number 12", "Done.", "x ("}) {
       ShowErrorBox(window_.get(), text);
     }
-    QCOMPARE(boxes.Texts(), QStringList({"Incorrect period!", "Bad value.", "Number 12.", "Done.",
-                                         "x ("}));
+    QCOMPARE(boxes.Texts(),
+             QStringList({"Incorrect period!", "Bad value.", "Number 12.", "Done.", "x ("}));
   }
 };
 

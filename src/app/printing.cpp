@@ -19,7 +19,8 @@ void UseWholeA4Sheet(QPrinter& printer) {
 }
 
 // Draws each page's lines at their places; the painter's origin is the sheet's top-left corner.
-void DrawPages(QPrinter& printer, const std::vector<PrintedPage>& pages, const FontMetricsMm& font) {
+void DrawPages(QPrinter& printer, const std::vector<PrintedPage>& pages,
+               const FontMetricsMm& font) {
   QPainter painter;
   if (!painter.begin(&printer)) throw JournalError("The printer cannot print");
   painter.setFont(JournalFont());

@@ -73,8 +73,8 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void ReportPanel::EnableSelectionInputs(bool month, bool period, bool numbers) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           lblFromDateReport_, lblToDateReport_, dtpFromDateReport_, dtpToDateReport_}) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{lblFromDateReport_, lblToDateReport_,
+                                                         dtpFromDateReport_, dtpToDateReport_}) {
     widget->setEnabled(period);
   }
   for (QWidget* widget : std::initializer_list<QWidget*>{lblFromNumReport_, lblToNumReport_,

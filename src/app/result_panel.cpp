@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,8 +73,8 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   auto* bar = new QWidget(this);
   bar->setObjectName("Panel1");
   bar->setFixedHeight(41);
-  btnPrint_ = BarButton("btnPrint", QIcon::fromTheme("document-print", PrinterIcon(palette())),
-                        bar);
+  btnPrint_ =
+      BarButton("btnPrint", QIcon::fromTheme("document-print", PrinterIcon(palette())), bar);
   btnSave_ = BarButton("btnSave", style()->standardIcon(QStyle::SP_DialogSaveButton), bar);
   btnPdf_ = BarButton("btnPdf", PdfIcon(palette()), bar);
   btnPdf_->setToolTip("Save as PDF...");
@@ -102,10 +102,12 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   layout->addWidget(bar);
   layout->addWidget(memResult_);
 
-  connect(btnSave_, &QToolButton::clicked, this, [this] { Guarded(this, [this] { btnSaveClick(); }); });
+  connect(btnSave_, &QToolButton::clicked, this,
+          [this] { Guarded(this, [this] { btnSaveClick(); }); });
   connect(btnPrint_, &QToolButton::clicked, this,
           [this] { Guarded(this, [this] { btnPrintClick(); }); });
-  connect(btnPdf_, &QToolButton::clicked, this, [this] { Guarded(this, [this] { btnPdfClick(); }); });
+  connect(btnPdf_, &QToolButton::clicked, this,
+          [this] { Guarded(this, [this] { btnPdfClick(); }); });
 }
 
 void ResultPanel::SetLines(const std::vector<std::string>& lines) {

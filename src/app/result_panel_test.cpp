@@ -1,5 +1,7 @@
 // Saving and printing a result panel. Printing goes to PDF files, read back with poppler's
 // pdfinfo and pdftotext as a reader of the printout would.
+#include "app/result_panel.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,7 +10,6 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "app/result_panel.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
 #include "common/saved_text.h"
@@ -63,7 +64,8 @@ class ResultPanelTest : public QObject {
 
   void savingWritesTheJournalBytes() {
     ResultPanel panel("frmResult");
-    panel.SetLines({"      NIP: 111-222-33-44", "WALUTA  PLN\r\nKURS 1.0000", Utf8ToCp1250("ŁĄKA"), ""});
+    panel.SetLines(
+        {"      NIP: 111-222-33-44", "WALUTA  PLN\r\nKURS 1.0000", Utf8ToCp1250("ŁĄKA"), ""});
     RecordedBoxes dialogs;
     const struct {
       const char* what;
@@ -96,8 +98,8 @@ class ResultPanelTest : public QObject {
     dialogs.saveAnswer = Path("no/such/folder/wynik.txt");
     QTest::mouseClick(panel.SaveButton(), Qt::LeftButton);
     QCOMPARE(dialogs.boxes.size(), size_t(1));
-    QVERIFY2(dialogs.boxes[0].text.startsWith("Cannot create file \"" + Path("no/such/folder/wynik.txt") +
-                                              "\". "),
+    QVERIFY2(dialogs.boxes[0].text.startsWith("Cannot create file \"" +
+                                              Path("no/such/folder/wynik.txt") + "\". "),
              qPrintable(dialogs.boxes[0].text));
     QVERIFY(!std::filesystem::exists(folder_->Path() / "no"));
   }
@@ -141,9 +143,11 @@ class ResultPanelTest : public QObject {
     QStringList expected;
     for (int page = 1; page <= pages; ++page) expected << QString("%1 / %2").arg(page).arg(pages);
     QCOMPARE(Footers(Path("report.pdf")), expected);
-    const QString text = Poppler("pdftotext", {"-layout", "-f", "1", "-l", "1", Path("report.pdf"), "-"});
+    const QString text =
+        Poppler("pdftotext", {"-layout", "-f", "1", "-l", "1", Path("report.pdf"), "-"});
     QVERIFY2(text.contains("RAPORT OKRESOWY Z KOPII ELEKTRONICZNEJ"), qPrintable(text));
-    QVERIFY2(text.contains(QString::fromUtf8("SPRZEDAŻ")) || text.contains("PTU"), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("SPRZEDAŻ")) || text.contains("PTU"),
+             qPrintable(text));
 
     // The same report through the PDF button, chosen by name.
     dialogs.saveAnswer = Path("report-copy");

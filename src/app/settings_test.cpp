@@ -120,7 +120,8 @@ class SettingsTest : public QObject {
     RecordedBoxes dialogs;
     dialogs.folderAnswer = Text(existing);
     Control<QToolButton>(&window, "BitBtn1")->click();
-    QCOMPARE(dialogs.Texts(), QStringList({"Unable to write to " + Text(SettingsFilePath()) + "."}));
+    QCOMPARE(dialogs.Texts(),
+             QStringList({"Unable to write to " + Text(SettingsFilePath()) + "."}));
     QCOMPARE(window.ReportFolder(), Text(existing));
     QCOMPARE(Control<QLineEdit>(&window, "eRptFolder")->text(), Text(existing));
     Control<QToolButton>(&window, "btnByItems")->click();

@@ -33,7 +33,8 @@ std::filesystem::path ProgramDataFolder() {
   const std::filesystem::path folder =
       prefix.isEmpty() ? ToPath(ProgramBaseName()) : ToPath(prefix) / ToPath(ProgramBaseName());
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) std::filesystem::create_directory(folder, error);
+  if (!std::filesystem::is_directory(folder, error))
+    std::filesystem::create_directory(folder, error);
   return folder;
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QApplication>
-#include <QPrinter>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "common/cp1250.h"
-#include "common/text.h"
 #include "common/path_text.h"
+#include "common/text.h"
 
 namespace ej::cli {
 namespace {
@@ -40,8 +40,8 @@ int FindCardNumber(const TECR& ecr, const std::string& number) {
     if (ecr.Cards[i]->CardNumber == number) return static_cast<int>(i);
     numbers.push_back(ecr.Cards[i]->CardNumber);
   }
-  throw CommandError("No card " + number + " of register " + ecr.EcrId + " (cards: " +
-                     JoinedList(numbers) + ")");
+  throw CommandError("No card " + number + " of register " + ecr.EcrId +
+                     " (cards: " + JoinedList(numbers) + ")");
 }
 
 }  // namespace

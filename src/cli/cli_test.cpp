@@ -62,8 +62,7 @@ TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
       {{"search", "FOLDER", "--listing=yes"}, "option --listing takes no value"},
       {{"cards", "FOLDER", "--ecr", "ABC 12345678"},
        "option --ecr does not apply to the cards command"},
-      {{"report", "FOLDER", "--vat", "A"},
-       "option --vat does not apply to the report command"},
+      {{"report", "FOLDER", "--vat", "A"}, "option --vat does not apply to the report command"},
       {{"--encoding", "latin2", "cards", "FOLDER"},
        "invalid value 'latin2' for --encoding: use utf8 or cp1250"},
       {{"--now", "12.12.2026", "cards", "FOLDER"},
@@ -72,17 +71,14 @@ TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
        "invalid value '31.02.2026 10:00' for --now: use \"dd.MM.yyyy HH:mm\""},
       {{"search", "FOLDER", "--from", "2014-03-01"},
        "invalid date '2014-03-01' for --from: use dd.MM.yyyy"},
-      {{"search", "FOLDER", "--numbers", "--to", "12a"},
-       "invalid report number '12a' for --to"},
-      {{"search", "FOLDER", "--vat", "H"},
-       "invalid value 'H' for --vat: use a letter A to G"},
+      {{"search", "FOLDER", "--numbers", "--to", "12a"}, "invalid report number '12a' for --to"},
+      {{"search", "FOLDER", "--vat", "H"}, "invalid value 'H' for --vat: use a letter A to G"},
       {{"search", "FOLDER", "--by", "price"},
        "invalid value 'price' for --by: use vat, name, name-vat, cancelled, non-fiscal or "
        "reports"},
       {{"search", "FOLDER", "--name", "ŻÓŁTY SER GOUDA W PLASTRACH 150 G X"},
        "--name is longer than 32 characters: 'ŻÓŁTY SER GOUDA W PLASTRACH 150 G X'"},
-      {{"search", "FOLDER", "--show", "0"},
-       "invalid value '0' for --show: entries count from 1"},
+      {{"search", "FOLDER", "--show", "0"}, "invalid value '0' for --show: entries count from 1"},
       {{"search", "FOLDER", "--by", "name", "--listing", "--show", "1"},
        "--show selects a found entry: an item listing has none"},
       {{"report", "FOLDER", "--by", "week"},
@@ -213,8 +209,7 @@ TEST_F(CliTest, SearchDefaultsToTheVatCriterionAndTheCardsDates) {
   EXPECT_EQ(defaults.out, "000001/001\n000002/001\n000004/001\n000006/001\n");
   EXPECT_EQ(Run({"search", "FOLDER", "--to", "01.03.2014"}).out,
             "000001/001\n000002/001\n000004/001\n");
-  EXPECT_EQ(Run({"search", "FOLDER", "--by", "reports"}).out,
-            "0005/28.02.2014\n0006/01.03.2014\n");
+  EXPECT_EQ(Run({"search", "FOLDER", "--by", "reports"}).out, "0005/28.02.2014\n0006/01.03.2014\n");
   EXPECT_EQ(Run({"search", "FOLDER", "--numbers"}).out,
             "000001/001\n000002/001\n000004/001\n000006/001\n")
       << "numbers default to the first and last of the card's list";

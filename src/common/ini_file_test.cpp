@@ -21,7 +21,8 @@ TEST(IniFileTest, ReadsAndWritesTheFileOnDisk) {
 
 TEST(IniFileTest, AUtf8FileStaysUtf8) {
   testing::TempFolder folder;
-  const auto path = folder.Write("Strings.ini", "\xEF\xBB\xBF[fmMain_SD_REPORT_VIEW]\r\nrbShort=Krótki\r\n");
+  const auto path =
+      folder.Write("Strings.ini", "\xEF\xBB\xBF[fmMain_SD_REPORT_VIEW]\r\nrbShort=Krótki\r\n");
   const IniFile ini(path);
   EXPECT_EQ(ini.ReadString("fmMain_SD_REPORT_VIEW", "rbShort", ""), "Kr\xF3tki");
   ini.WriteString("fmMain_SD_REPORT_VIEW", "rbLong", "Pe\xB3ny");
@@ -36,7 +37,8 @@ TEST(IniFileTest, AFailedWriteSaysWhereAndKeepsTheOldFile) {
     missingFolder.WriteString("Settings", "Path", "x");
     FAIL() << "no error";
   } catch (const JournalError& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + (folder.Path() / "nowhere" / "ejview.ini").string());
+    EXPECT_EQ(error.what(),
+              "Unable to write to " + (folder.Path() / "nowhere" / "ejview.ini").string());
   }
   // A folder standing where the file should be: the write fails and the folder stays.
   folder.MakeFolder("taken.ini/inside");

@@ -7,28 +7,54 @@ namespace ej {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr double kSheetWidth = 595.276;   // A4, in points
+constexpr double kSheetWidth = 595.276;  // A4, in points
 constexpr double kSheetHeight = 841.890;
 
 // The glyph of each byte 0x80 to 0xFF in Windows-1250; the five undefined bytes print blank.
 constexpr std::array<const char*, 128> kGlyphs = {
-    "Euro", "space", "quotesinglbase", "space", "quotedblbase", "ellipsis", "dagger", "daggerdbl",
-    "space", "perthousand", "Scaron", "guilsinglleft", "Sacute", "Tcaron", "Zcaron", "Zacute",
-    "space", "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash",
-    "emdash", "space", "trademark", "scaron", "guilsinglright", "sacute", "tcaron", "zcaron",
-    "zacute", "space", "caron", "breve", "Lslash", "currency", "Aogonek", "brokenbar", "section",
-    "dieresis", "copyright", "Scedilla", "guillemotleft", "logicalnot", "hyphen", "registered",
-    "Zdotaccent", "degree", "plusminus", "ogonek", "lslash", "acute", "mu", "paragraph",
-    "periodcentered", "cedilla", "aogonek", "scedilla", "guillemotright", "Lcaron",
-    "hungarumlaut", "lcaron", "zdotaccent", "Racute", "Aacute", "Acircumflex", "Abreve",
-    "Adieresis", "Lacute", "Cacute", "Ccedilla", "Ccaron", "Eacute", "Eogonek", "Edieresis",
-    "Ecaron", "Iacute", "Icircumflex", "Dcaron", "Dcroat", "Nacute", "Ncaron", "Oacute",
-    "Ocircumflex", "Ohungarumlaut", "Odieresis", "multiply", "Rcaron", "Uring", "Uacute",
-    "Uhungarumlaut", "Udieresis", "Yacute", "Tcommaaccent", "germandbls", "racute", "aacute",
-    "acircumflex", "abreve", "adieresis", "lacute", "cacute", "ccedilla", "ccaron", "eacute",
-    "eogonek", "edieresis", "ecaron", "iacute", "icircumflex", "dcaron", "dcroat", "nacute",
-    "ncaron", "oacute", "ocircumflex", "ohungarumlaut", "odieresis", "divide", "rcaron", "uring",
-    "uacute", "uhungarumlaut", "udieresis", "yacute", "tcommaaccent", "dotaccent",
+    "Euro",           "space",          "quotesinglbase",
+    "space",          "quotedblbase",   "ellipsis",
+    "dagger",         "daggerdbl",      "space",
+    "perthousand",    "Scaron",         "guilsinglleft",
+    "Sacute",         "Tcaron",         "Zcaron",
+    "Zacute",         "space",          "quoteleft",
+    "quoteright",     "quotedblleft",   "quotedblright",
+    "bullet",         "endash",         "emdash",
+    "space",          "trademark",      "scaron",
+    "guilsinglright", "sacute",         "tcaron",
+    "zcaron",         "zacute",         "space",
+    "caron",          "breve",          "Lslash",
+    "currency",       "Aogonek",        "brokenbar",
+    "section",        "dieresis",       "copyright",
+    "Scedilla",       "guillemotleft",  "logicalnot",
+    "hyphen",         "registered",     "Zdotaccent",
+    "degree",         "plusminus",      "ogonek",
+    "lslash",         "acute",          "mu",
+    "paragraph",      "periodcentered", "cedilla",
+    "aogonek",        "scedilla",       "guillemotright",
+    "Lcaron",         "hungarumlaut",   "lcaron",
+    "zdotaccent",     "Racute",         "Aacute",
+    "Acircumflex",    "Abreve",         "Adieresis",
+    "Lacute",         "Cacute",         "Ccedilla",
+    "Ccaron",         "Eacute",         "Eogonek",
+    "Edieresis",      "Ecaron",         "Iacute",
+    "Icircumflex",    "Dcaron",         "Dcroat",
+    "Nacute",         "Ncaron",         "Oacute",
+    "Ocircumflex",    "Ohungarumlaut",  "Odieresis",
+    "multiply",       "Rcaron",         "Uring",
+    "Uacute",         "Uhungarumlaut",  "Udieresis",
+    "Yacute",         "Tcommaaccent",   "germandbls",
+    "racute",         "aacute",         "acircumflex",
+    "abreve",         "adieresis",      "lacute",
+    "cacute",         "ccedilla",       "ccaron",
+    "eacute",         "eogonek",        "edieresis",
+    "ecaron",         "iacute",         "icircumflex",
+    "dcaron",         "dcroat",         "nacute",
+    "ncaron",         "oacute",         "ocircumflex",
+    "ohungarumlaut",  "odieresis",      "divide",
+    "rcaron",         "uring",          "uacute",
+    "uhungarumlaut",  "udieresis",      "yacute",
+    "tcommaaccent",   "dotaccent",
 };
 
 std::string Number(double value) {
@@ -128,8 +154,8 @@ std::string PdfDocument(const std::vector<PrintedPage>& pages, const FontMetrics
     kids += (kids.empty() ? "" : " ") + std::to_string(number) + " 0 R";
   }
   objects.Set(catalog, "<< /Type /Catalog /Pages " + std::to_string(tree) + " 0 R >>");
-  objects.Set(tree, "<< /Type /Pages /Kids [" + kids + "] /Count " +
-                        std::to_string(pages.size()) + " >>");
+  objects.Set(
+      tree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
   return objects.Write(catalog);
 }
 

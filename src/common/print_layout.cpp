@@ -58,8 +58,7 @@ std::vector<PrintedLine> Footer(int page, int pages, const FontMetricsMm& font) 
   const std::string number = Format("%d", {page});
   return {
       {kMargin + kPageLabelLeft, y, "STRONA:"},
-      {kMargin + kPageNumberRight - font.CharWidth * static_cast<double>(number.size()), y,
-       number},
+      {kMargin + kPageNumberRight - font.CharWidth * static_cast<double>(number.size()), y, number},
       {kMargin + kPageCountLeft, y, Format("/ %d", {pages})},
   };
 }

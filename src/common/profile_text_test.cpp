@@ -31,18 +31,18 @@ TEST(ProfileTextTest, ReadingFollowsThePrivateProfileRules) {
   } cases[] = {
       {"Settings", "Path", "", "C:\\Raporty\\Kasa 1"},
       {"SETTINGS", "path", "", "C:\\Raporty\\Kasa 1"},  // names ignore letter case
-      {"Settings", "Quoted", "", "  C:\\Raporty  "},   // quotes keep the inner blanks
+      {"Settings", "Quoted", "", "  C:\\Raporty  "},    // quotes keep the inner blanks
       {"Settings", "Single", "", "x"},
       {"Settings", "Half", "", "\"x"},
-      {"Settings", "Twice", "", "\"x\""},               // one pair only
-      {"Settings", "Empty", "default", ""},             // present but empty: empty
+      {"Settings", "Twice", "", "\"x\""},    // one pair only
+      {"Settings", "Empty", "default", ""},  // present but empty: empty
       {"Settings", "Spaced Key", "", "v"},
-      {"Settings", "Other", "none", "none"},            // only the first section counts
+      {"Settings", "Other", "none", "none"},                     // only the first section counts
       {"Settings", "Missing", " Type report ", " Type report"},  // defaults lose trailing blanks
       {"Nowhere", "Path", "x  ", "x"},
       {"fmMain_SD_REPORT_VIEW", "gbTypeReport", "", " Type "},
       {"fmMain_SD_REPORT_VIEW", "btnExit", "     Exit", ""},
-      {"Strings", "rbShort", "", "Krótki"},              // CR alone ends a line too
+      {"Strings", "rbShort", "", "Krótki"},  // CR alone ends a line too
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadProfileString(file, c.section, c.key, c.defaultValue), c.value)
@@ -61,7 +61,8 @@ TEST(ProfileTextTest, WritingReplacesInPlaceAndKeepsTheRest) {
     std::string after;
   } cases[] = {
       {"a new file", "", "[Settings]\r\nPath=C:\\R\r\n"},
-      {"a new section after the others", "[Other]\r\nA=1", "[Other]\r\nA=1\r\n[Settings]\r\nPath=C:\\R\r\n"},
+      {"a new section after the others", "[Other]\r\nA=1",
+       "[Other]\r\nA=1\r\n[Settings]\r\nPath=C:\\R\r\n"},
       {"the value replaced, the key's spelling ours, the rest untouched",
        "; note\r\n[settings]\r\nX=1\r\n path = old \r\nY=2\r\n",
        "; note\r\n[settings]\r\nX=1\r\nPath=C:\\R\r\nY=2\r\n"},

@@ -3,8 +3,8 @@
 namespace ej {
 
 std::string FormatVersion(uint16_t major, uint16_t minor, uint16_t release, uint16_t build) {
-  return "v" + std::to_string(major) + "." + std::to_string(minor) + "." +
-         std::to_string(release) + "." + std::to_string(build);
+  return "v" + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(release) +
+         "." + std::to_string(build);
 }
 
 std::string VersionText() {

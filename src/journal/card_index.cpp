@@ -8,8 +8,8 @@
 
 #include "common/integer.h"
 #include "common/journal_error.h"
-#include "journal/folder_listing.h"
 #include "common/path_text.h"
+#include "journal/folder_listing.h"
 
 namespace ej {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
+#include "common/path_text.h"
 #include "common/text.h"
 #include "journal/file_bytes.h"
 #include "journal/folder_listing.h"
-#include "common/path_text.h"
 
 namespace ej {
 namespace {

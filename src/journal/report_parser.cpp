@@ -1,10 +1,10 @@
 #include <limits>
 
 #include "common/journal_error.h"
+#include "common/path_text.h"
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "journal/markers.h"
-#include "common/path_text.h"
 #include "journal/receipt_parser.h"
 #include "journal/report.h"
 

@@ -18,8 +18,8 @@ std::string Text(DateTime date) { return FormatDateTime("dd.MM.yyyy", date); }
 
 // A day file whose daily report is not printed yet: two receipts of the given dates.
 std::string OpenDay(const std::string& first, const std::string& second) {
-  auto lines = FiscalReceipt({ItemLine("MLEKO", "1x2.99", "2.99", 'A')}, Total("000001/001"), first,
-                             "11");
+  auto lines =
+      FiscalReceipt({ItemLine("MLEKO", "1x2.99", "2.99", 'A')}, Total("000001/001"), first, "11");
   testing::Append(lines, FiscalReceipt({ItemLine("CHLEB", "1x3.00", "3.00", 'C')},
                                        Total("000002/001"), second, "12"));
   return DayText(lines);
@@ -62,14 +62,23 @@ TEST(ReportChoicesTest, AnOpenCardsPeriodCoversEveryDatedDocument) {
        {{"ABC12345678.001/2014/02/28/0005.day", testing::Report5()},
         {"ABC12345678.001/2014/03/01/0006.day", testing::Report6()},
         {"ABC12345678.001/2014/03/02/0007.day", testing::Report7()}},
-       "28.02.2014", "02.03.2014", "28.02.2014", ""},
+       "28.02.2014",
+       "02.03.2014",
+       "28.02.2014",
+       ""},
       {"the only day is open",
        {{"ABC12345678.001/2014/03/02/0001.day", OpenDay("02-03-2014", "03-03-2014")}},
-       "02.03.2014", "03.03.2014", "", ""},
+       "02.03.2014",
+       "03.03.2014",
+       "",
+       ""},
       {"an open day before the first report (numbered lower)",
        {{"ABC12345678.001/2014/02/27/0004.day", OpenDay("26-02-2014", "27-02-2014")},
         {"ABC12345678.001/2014/02/28/0005.day", testing::Report5()}},
-       "26.02.2014", "28.02.2014", "", "28.02.2014"},
+       "26.02.2014",
+       "28.02.2014",
+       "",
+       "28.02.2014"},
       {"nothing dated", {}, "30.12.1899", "30.12.1899", "", ""},
   };
   for (const auto& c : cases) {

@@ -45,7 +45,8 @@ TEST(ItemSearchTest, RunsTheOneOperationOfTheDispatchTable) {
          return in;
        }(),
        "found: 000001/001 000003/001"},
-      {"exact name", WholeCard(ItemCriterion::kItemName), "found: 000001/001 000004/001 000006/001"},
+      {"exact name", WholeCard(ItemCriterion::kItemName),
+       "found: 000001/001 000004/001 000006/001"},
       {"name part",
        [] {
          auto in = WholeCard(ItemCriterion::kItemName);
@@ -131,8 +132,8 @@ TEST(ItemSearchTest, NumberSearchWithoutNumbersFindsNothing) {
       in.FromNumber.reset();
       const auto result = RunItemSearch(context, in);
       ASSERT_TRUE(result.has_value());
-      EXPECT_EQ(Describe(*result), listing && criterion == ItemCriterion::kItemName ? "listing:"
-                                                                                      : "found:");
+      EXPECT_EQ(Describe(*result),
+                listing && criterion == ItemCriterion::kItemName ? "listing:" : "found:");
     }
   }
 }
