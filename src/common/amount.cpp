@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/journal_error.h"
+
 namespace ej {
 namespace {
 
@@ -22,16 +24,21 @@ Wide DivideRounded(Wide numerator, Wide denominator) {
   return negative ? -rounded : rounded;
 }
 
-Amount Clamp(Wide raw) {
-  if (raw > std::numeric_limits<int64_t>::max() || raw < std::numeric_limits<int64_t>::min()) {
-    return Amount();
-  }
+bool InRange(Wide raw) {
+  return raw <= std::numeric_limits<int64_t>::max() && raw >= std::numeric_limits<int64_t>::min();
+}
+
+// A computed amount; out of range is an overflow.
+Amount Checked(Wide raw) {
+  if (!InRange(raw)) ThrowIntegerOverflow();
   return Amount::FromRaw(static_cast<int64_t>(raw));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+void ThrowIntegerOverflow() { throw JournalError("Integer overflow"); }
 
 Amount ParseAmount(std::string_view text) {
   size_t pos = 0;
@@ -67,23 +74,25 @@ Amount ParseAmount(std::string_view text) {
   if (i != text.size() || digits == 0) return Amount();
   for (int d = decimals; d < 4; ++d) fraction *= 10;
   Wide raw = units * Amount::kScale + fraction + (roundUp ? 1 : 0);
-  return Clamp(negative ? -raw : raw);
+  if (negative) raw = -raw;
+  // The reader's rule: a value out of range reads 0.
+  return InRange(raw) ? Amount::FromRaw(static_cast<int64_t>(raw)) : Amount();
 }
 
 Amount MulDiv(Amount a, Amount b, int64_t divisor) {
   const Wide product = static_cast<Wide>(a.Raw()) * b.Raw();
-  return Clamp(DivideRounded(product, static_cast<Wide>(divisor) * Amount::kScale));
+  return Checked(DivideRounded(product, static_cast<Wide>(divisor) * Amount::kScale));
 }
 
 Amount PercentOf(Amount a, Amount b) {
   const Wide numerator = static_cast<Wide>(a.Raw()) * 100 * Amount::kScale;
-  return Clamp(DivideRounded(numerator, b.Raw()));
+  return Checked(DivideRounded(numerator, b.Raw()));
 }
 
 Amount RoundAmount(Amount value, int decimals) {
   Wide step = 1;
   for (int d = decimals; d < 4; ++d) step *= 10;
-  return Clamp(DivideRounded(value.Raw(), step) * step);
+  return Checked(DivideRounded(value.Raw(), step) * step);
 }
 
 std::string FormatAmount(Amount value, int decimals) {

@@ -1,13 +1,35 @@
 // Fixed-point money, quantities and VAT rates: the value times 10000 in a signed 64-bit integer.
-// No binary floating point ever touches an amount.
+// No binary floating point ever touches an amount. Arithmetic never wraps: a result outside the
+// range raises JournalError "Integer overflow", since a wrong figure printed as right would be
+// the worst thing this program could do.
 #pragma once
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace ej {
+
+// Throws JournalError "Integer overflow".
+[[noreturn]] void ThrowIntegerOverflow();
+
+constexpr int64_t CheckedAdd(int64_t a, int64_t b) {
+  if ((b > 0 && a > std::numeric_limits<int64_t>::max() - b) ||
+      (b < 0 && a < std::numeric_limits<int64_t>::min() - b)) {
+    ThrowIntegerOverflow();
+  }
+  return a + b;
+}
+
+constexpr int64_t CheckedSubtract(int64_t a, int64_t b) {
+  if ((b < 0 && a > std::numeric_limits<int64_t>::max() + b) ||
+      (b > 0 && a < std::numeric_limits<int64_t>::min() + b)) {
+    ThrowIntegerOverflow();
+  }
+  return a - b;
+}
 
 class Amount {
  public:
@@ -15,14 +37,25 @@ class Amount {
 
   constexpr Amount() = default;
   static constexpr Amount FromRaw(int64_t raw) { return Amount(raw); }
-  static constexpr Amount FromUnits(int64_t units) { return Amount(units * kScale); }
+  static constexpr Amount FromUnits(int64_t units) {
+    if (units > std::numeric_limits<int64_t>::max() / kScale ||
+        units < std::numeric_limits<int64_t>::min() / kScale) {
+      ThrowIntegerOverflow();
+    }
+    return Amount(units * kScale);
+  }
 
   constexpr int64_t Raw() const { return raw_; }
   constexpr bool IsZero() const { return raw_ == 0; }
 
-  constexpr Amount operator+(Amount other) const { return Amount(raw_ + other.raw_); }
-  constexpr Amount operator-(Amount other) const { return Amount(raw_ - other.raw_); }
-  constexpr Amount& operator+=(Amount other) { raw_ += other.raw_; return *this; }
+  constexpr Amount operator+(Amount other) const { return Amount(CheckedAdd(raw_, other.raw_)); }
+  constexpr Amount operator-(Amount other) const {
+    return Amount(CheckedSubtract(raw_, other.raw_));
+  }
+  constexpr Amount& operator+=(Amount other) {
+    raw_ = CheckedAdd(raw_, other.raw_);
+    return *this;
+  }
   constexpr auto operator<=>(const Amount&) const = default;
 
  private:
@@ -36,18 +69,19 @@ class Amount {
 Amount ParseAmount(std::string_view text);
 
 // a * b / divisor computed exactly and rounded once to the nearest 0.0001, ties away from zero.
-// REQUIRES: divisor != 0.
+// Throws "Integer overflow" when the result is out of range. REQUIRES: divisor != 0.
 Amount MulDiv(Amount a, Amount b, int64_t divisor);
 
 // a / b * 100 (a percentage share) rounded once to the nearest 0.0001, ties away from zero.
-// REQUIRES: b is not zero.
+// Throws "Integer overflow" when the result is out of range. REQUIRES: b is not zero.
 Amount PercentOf(Amount a, Amount b);
 
 // The amount with `decimals` (0 to 4) decimals, rounded ties away from zero, "." as separator,
 // no thousands separator, "-" for negatives; a value that rounds to zero has no sign.
 std::string FormatAmount(Amount value, int decimals);
 
-// The amount rounded to `decimals` decimals, as FormatAmount would print it.
+// The amount rounded to `decimals` decimals, as FormatAmount would print it; "Integer overflow"
+// when that rounding leaves the range.
 Amount RoundAmount(Amount value, int decimals);
 
 }  // namespace ej

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
+#include "common/journal_error.h"
+
 namespace ej {
 namespace {
 
@@ -12,10 +17,20 @@ struct ParseCase {
 
 TEST(AmountTest, ParsesTheJournalNumberForms) {
   const ParseCase cases[] = {
-      {"0", 0},           {"12", 120000},        {"-3.5", -35000},   {"+2.25", 22500},
-      {"5.", 50000},      {".5", 5000},          {"  7.10  ", 71000}, {"1.23456", 12346},
-      {"1.23455", 12346}, {"1.23454", 12345},    {"-1.23455", -12346}, {"0.00005", 1},
-      {"-0.00004", 0},    {"123456.7890", 1234567890},
+      {"0", 0},
+      {"12", 120000},
+      {"-3.5", -35000},
+      {"+2.25", 22500},
+      {"5.", 50000},
+      {".5", 5000},
+      {"  7.10  ", 71000},
+      {"1.23456", 12346},
+      {"1.23455", 12346},
+      {"1.23454", 12345},
+      {"-1.23455", -12346},
+      {"0.00005", 1},
+      {"-0.00004", 0},
+      {"123456.7890", 1234567890},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseAmount(c.text).Raw(), c.raw) << c.text;
@@ -37,10 +52,12 @@ struct FormatCase {
 
 TEST(AmountTest, FormatsFromTheIntegerWithTiesAwayFromZero) {
   const FormatCase cases[] = {
-      {0, 2, "0.00"},          {12345, 2, "1.23"},      {12350, 2, "1.24"},
-      {-12350, 2, "-1.24"},    {-49, 2, "0.00"},        {-50, 2, "-0.01"},
-      {25000, 3, "2.500"},     {5, 3, "0.001"},         {-4, 3, "0.000"},
-      {123456789012, 2, "12345678.90"}, {10000, 0, "1"}, {-15000, 0, "-2"},
+      {0, 2, "0.00"},       {12345, 2, "1.23"},
+      {12350, 2, "1.24"},   {-12350, 2, "-1.24"},
+      {-49, 2, "0.00"},     {-50, 2, "-0.01"},
+      {25000, 3, "2.500"},  {5, 3, "0.001"},
+      {-4, 3, "0.000"},     {123456789012, 2, "12345678.90"},
+      {10000, 0, "1"},      {-15000, 0, "-2"},
       {70000, 4, "7.0000"},
   };
   for (const auto& c : cases) {
@@ -58,6 +75,45 @@ TEST(AmountTest, ProductsAndQuotientsRoundOnceToFourDecimals) {
   EXPECT_EQ(PercentOf(ParseAmount("1"), ParseAmount("3")).Raw(), 333333);
   EXPECT_EQ(PercentOf(ParseAmount("2"), ParseAmount("-3")).Raw(), -666667);
   EXPECT_EQ(RoundAmount(ParseAmount("66.665"), 2).Raw(), 666700);
+}
+
+// Sums and products that leave the 64-bit range raise an error instead of wrapping.
+TEST(AmountTest, ArithmeticOutOfRangeRaisesIntegerOverflow) {
+  const Amount max = Amount::FromRaw(std::numeric_limits<int64_t>::max());
+  const Amount min = Amount::FromRaw(std::numeric_limits<int64_t>::min());
+  const Amount one = Amount::FromRaw(1);
+  const struct {
+    const char* what;
+    std::function<Amount()> compute;
+  } overflows[] = {
+      {"max + 1", [&] { return max + one; }},
+      {"min - 1", [&] { return min - one; }},
+      {"min + -1", [&] { return min + Amount::FromRaw(-1); }},
+      {"max - -1", [&] { return max - Amount::FromRaw(-1); }},
+      {"+= past max",
+       [&] {
+         Amount a = max;
+         a += one;
+         return a;
+       }},
+      {"units past the range", [] { return Amount::FromUnits(int64_t{1} << 60); }},
+      {"a product past the range", [&] { return MulDiv(max, Amount::FromUnits(2), 1); }},
+      {"a share past the range", [&] { return PercentOf(max, one); }},
+      {"rounding past the range", [&] { return RoundAmount(max, 0); }},
+  };
+  for (const auto& c : overflows) {
+    try {
+      c.compute();
+      ADD_FAILURE() << c.what;
+    } catch (const JournalError& error) {
+      EXPECT_STREQ(error.what(), "Integer overflow") << c.what;
+    }
+  }
+  // The edges themselves are fine.
+  EXPECT_EQ((max - one + one).Raw(), max.Raw());
+  EXPECT_EQ((min + one - one).Raw(), min.Raw());
+  EXPECT_EQ(MulDiv(max, Amount::FromUnits(1), 1).Raw(), max.Raw());
+  EXPECT_EQ(RoundAmount(Amount::FromRaw(-99994999), 2).Raw(), -99995000);
 }
 
 }  // namespace

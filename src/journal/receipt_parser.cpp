@@ -91,9 +91,9 @@ void ParseItems(const ItemBlock& block, std::vector<TItem>& items) {
       i += static_cast<size_t>(lastKind) + 1 + (noteSeen ? 1 : 0);
       continue;
     }
-    const int kind = static_cast<int>(line.size()) == kLineWidth                 ? 1
+    const int kind = static_cast<int>(line.size()) == kLineWidth           ? 1
                      : static_cast<int>(block[i + 1].size()) == kLineWidth ? 2
-                                                                                  : 3;
+                                                                           : 3;
     lastKind = kind;
     TItem item = ReadItem(block, i, kind);
     const size_t n = static_cast<size_t>(kind);
@@ -103,7 +103,7 @@ void ParseItems(const ItemBlock& block, std::vector<TItem>& items) {
       return;
     }
     if (IsAdjustment(block[j].substr(0, 5))) {
-      item.Amount += TrailingAmount(Trim(block[j]));
+      AtLine(block.FileLine(j), [&] { item.Amount += TrailingAmount(Trim(block[j])); });
       if (j + 1 >= block.size()) {
         items.push_back(item);
         return;
@@ -241,8 +241,8 @@ void ParseReceipt(TReceipt& receipt, std::vector<TItem>& items) {
     if (t.starts_with(marker::kNip.view())) {
       const std::string_view v = lines[q + 1];
       if (static_cast<int>(v.size()) != kLineWidth) return;
-      receipt.Date = AtLine(lines.First() + static_cast<uint32_t>(q) + 1,
-                            [&] { return ReadJournalDate(v); });
+      receipt.Date =
+          AtLine(lines.First() + static_cast<uint32_t>(q) + 1, [&] { return ReadJournalDate(v); });
       receipt.HeaderNumber = ParseInteger(Trim(v.substr(10)));
       q += 2;
       continue;
@@ -255,7 +255,8 @@ void ParseReceipt(TReceipt& receipt, std::vector<TItem>& items) {
           q += 4;
           continue;
         }
-        ApplyReceiptAdjustment(t, !discount, receiptItems());
+        AtLine(lines.First() + static_cast<uint32_t>(q),
+               [&] { ApplyReceiptAdjustment(t, !discount, receiptItems()); });
       }
       ++q;
     } else if (!inItems) {

@@ -12,6 +12,7 @@
 
 #include "common/amount.h"
 #include "common/date_time.h"
+#include "common/journal_error.h"
 #include "journal/day_file.h"
 #include "journal/file_bytes.h"
 #include "journal/receipt.h"
@@ -42,6 +43,8 @@ class ReportLines {
   std::string_view operator[](size_t i) const {
     return i < indexes_.size() ? file_->Line(indexes_[i]) : std::string_view();
   }
+  // The 0-based day-file line of report line `i`. REQUIRES: i < size().
+  uint32_t FileLine(size_t i) const { return indexes_[i]; }
 
  private:
   const DayFile* file_ = nullptr;
@@ -76,6 +79,18 @@ class TReport {
   std::unique_ptr<DayFile> file_;
   std::vector<TItem> items_;  // the sale lines of all documents; each TReceipt views its own
 };
+
+// Runs fn(); a JournalError it raises (an overflowing sum, say) names the report's day file
+// when it names none yet.
+template <typename Fn>
+void WithinReport(const TReport& report, Fn&& fn) {
+  try {
+    fn();
+  } catch (JournalError& error) {
+    if (error.File().empty()) error.SetFile(report.FileName);
+    throw;
+  }
+}
 
 // Parses the given bytes as the day file `fileName` of report `number`.
 // Throws JournalError carrying the file and the line of the fault.

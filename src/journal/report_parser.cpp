@@ -91,12 +91,25 @@ void ReadReportSection(TReport& report, const Lines& l, std::vector<uint32_t>& n
 }
 
 // Pass 2: the VAT rates and the per-letter totals, over the report's lines.
+void ReadRatesAndTotalLines(TReport& report, size_t& k);
+
 void ReadRatesAndTotals(TReport& report) {
+  size_t k = 0;
+  try {
+    ReadRatesAndTotalLines(report, k);
+  } catch (JournalError& error) {
+    if (k < report.Lines.size()) TagLine(error, report.Lines.FileLine(k));
+    throw;
+  }
+}
+
+// Leaves `k` at the line it read last, so that an error can say where it happened.
+void ReadRatesAndTotalLines(TReport& report, size_t& k) {
   bool totalsSeen = false;
   auto letterAt = [](std::string_view line, size_t pos) {
     return pos < line.size() ? VatLetterIndex(line[pos]) : -1;
   };
-  for (size_t k = 0; k < report.Lines.size(); ++k) {
+  for (k = 0; k < report.Lines.size(); ++k) {
     const std::string_view raw = report.Lines[k];
     const std::string_view t = Trim(raw);
     if (t.starts_with(marker::kPtu.view())) {

@@ -10,8 +10,8 @@ namespace {
 
 using testing::Append;
 using testing::DailyReport;
-using testing::DayText;
 using testing::Dashes;
+using testing::DayText;
 using testing::FiscalReceipt;
 using testing::Pad;
 using testing::Total;
@@ -97,7 +97,8 @@ TEST(ReportParserTest, ReadsACompleteDay) {
   EXPECT_EQ(report.Vat[2], Amount()) << "a KWOTA PTU line after the totals' dash rule";
 
   EXPECT_EQ(report.CurrencyName, "PLN");
-  EXPECT_EQ(Cp1250ToUtf8(report.CurrencyText), "WALUTA                                PLN\r\nZŁOTY POLSKI");
+  EXPECT_EQ(Cp1250ToUtf8(report.CurrencyText),
+            "WALUTA                                PLN\r\nZŁOTY POLSKI");
   EXPECT_TRUE(report.CurrencyChanged);
   EXPECT_EQ(report.RamResets, 2) << "the reset before the heading does not count";
   EXPECT_EQ(report.GoodsDbChanges, 17);
@@ -125,7 +126,8 @@ TEST(ReportParserTest, OnlyARealDailyHeadingStartsTheReport) {
       {"monthly report",
        {"NIP: 1", Pad("31-05-2014", "44"), "x", "R A P O R T   F I S K A L N Y",
         "M I E S I Ę C Z N Y", Dashes(), "31-05-2014", "PTU A 23.00%"}},
-      {"heading on the second line", {"44", "R A P O R T   F I S K A L N Y", Dashes(), "31-05-2014"}},
+      {"heading on the second line",
+       {"44", "R A P O R T   F I S K A L N Y", Dashes(), "31-05-2014"}},
       {"zero header number",
        {Pad("31-05-2014", "0"), "x", "R A P O R T   F I S K A L N Y", Dashes(), "31-05-2014"}},
       {"header number that is not an integer",
@@ -158,8 +160,8 @@ TEST(ReportParserTest, RateAndTotalsLinesFollowTheirMatchRules) {
 }
 
 TEST(ReportParserTest, AnUnclosedDayStillHasItsDocuments) {
-  std::vector<std::string> lines = FiscalReceipt({kChleb}, {"S U M A", "000001/001", "",
-                                                            "ROZLICZENIE KARTĄ", "KARTA 3.00"});
+  std::vector<std::string> lines =
+      FiscalReceipt({kChleb}, {"S U M A", "000001/001", "", "ROZLICZENIE KARTĄ", "KARTA 3.00"});
   Append(lines, FiscalReceipt({kChleb}, Total("000002/001")));
   const TReport report = ParseLines(lines);
   EXPECT_TRUE(report.Lines.empty());
@@ -195,10 +197,19 @@ TEST(ReportParserTest, Errors) {
     const char* message;
     int line;
   } cases[] = {
-      {"report date", {"NIP: 1", "7", "x", "R A P O R T   F I S K A L N Y", Dashes(), "2014-05-12"},
-       "'20.4-.5-12' is not a valid date", 6},
-      {"dash rule as last line", {"NIP: 1", "7", "x", "R A P O R T   F I S K A L N Y", Dashes()},
-       "'' is not a valid date", 6},
+      {"report date",
+       {"NIP: 1", "7", "x", "R A P O R T   F I S K A L N Y", Dashes(), "2014-05-12"},
+       "'20.4-.5-12' is not a valid date",
+       6},
+      {"dash rule as last line",
+       {"NIP: 1", "7", "x", "R A P O R T   F I S K A L N Y", Dashes()},
+       "'' is not a valid date",
+       6},
+      {"sales past the amount range, on the line that overflows",
+       DailyReport("12-05-2014", 3,
+                   {"PTU A 23.00%", Dashes(), Pad("SPRZED.OPOD.PTU A", "900000000000000.00"),
+                    Pad("SPRZED.OPOD.PTU A", "900000000000000.00"), Dashes()}),
+       "Integer overflow", 11},
   };
   for (const auto& c : cases) {
     try {

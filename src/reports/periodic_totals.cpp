@@ -46,10 +46,12 @@ TPeriodTotals SumPeriod(const ReportContext& context, int32_t fromNumber, int32_
   TPeriodTotals totals;
   std::optional<int32_t> changeNumber;
   ForEachReportInRange(context.Card, fromNumber, toNumber, [&](const TReport& report) {
-    for (size_t letter = 0; letter < totals.Letters.size(); ++letter) {
-      totals.Letters[letter].Sales += report.Sales[letter];
-      totals.Letters[letter].Vat += report.Vat[letter];
-    }
+    WithinReport(report, [&] {
+      for (size_t letter = 0; letter < totals.Letters.size(); ++letter) {
+        totals.Letters[letter].Sales += report.Sales[letter];
+        totals.Letters[letter].Vat += report.Vat[letter];
+      }
+    });
     AddToCounter(totals.RamResets, report.RamResets);
     if (report.GoodsDbChanges != 0) AddToCounter(totals.GoodsDbChangeReports, 1);
     if (!changeNumber && report.VatRatesProgrammed) changeNumber = report.Number;
@@ -76,7 +78,7 @@ ReceiptCounts CountReceipts(const TSDCard& card, int32_t fromNumber, int32_t toN
       if (receipt.NonFiscal) continue;
       if (receipt.Cancelled) {
         ++counts.CancelledReceiptCount;
-        counts.CancelledReceiptValue += ReceiptTotal(receipt);
+        WithinReport(report, [&] { counts.CancelledReceiptValue += ReceiptTotal(receipt); });
       } else {
         ++counts.FiscalReceiptCount;
       }

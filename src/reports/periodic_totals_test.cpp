@@ -141,5 +141,26 @@ TEST(PeriodicTotalsTest, RateInReportTakesTheLastTaxedEntry) {
   EXPECT_FALSE(RateInReport(first, 'G').has_value());
 }
 
+// Each day's sales are in range, their sum over the period is not: the error names the day file
+// whose sales no longer fit, and no total is printed.
+TEST(PeriodicTotalsTest, SumsPastTheAmountRangeOverflow) {
+  std::vector<TReport> reports;
+  for (int number : {1, 2}) {
+    reports.push_back(MakeReport(
+        number, "01-03-2014",
+        {"PTU A 23.00%", Dashes(), Pad("SPRZED.OPOD.PTU A", "500000000000000.00"), Dashes()}));
+  }
+  const TSDCard card = testing::CardOf(std::move(reports));
+  NoNotices notices;
+  const ReportContext context{card, "X", {}, {}, notices};
+  try {
+    SumPeriod(context, 1, 2, DateTime::FromDate(2014, 3, 1), DateTime::FromDate(2014, 3, 1));
+    FAIL() << "no error";
+  } catch (const JournalError& error) {
+    EXPECT_STREQ(error.what(), "Integer overflow");
+    EXPECT_EQ(error.File(), "2.day");
+  }
+}
+
 }  // namespace
 }  // namespace ej

@@ -36,7 +36,7 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
       for (const TItem& item : receipt.Items) {
         if (!test(item)) continue;
         lines.push_back(ItemListingLine(report, receipt, item));
-        AddToCurrencySums(groups, item, report.CurrencyName);
+        WithinReport(report, [&] { AddToCurrencySums(groups, item, report.CurrencyName); });
       }
     }
   });
