@@ -538,6 +538,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(EntryTexts().size(), 4);
   }
 
+  // The user copies the card again while the window holds it: the documents shown are the ones
+  // read when the card was chosen, and nothing breaks.
+  void dayFilesChangedUnderTheWindowDoNotBreakIt() {
+    Click("btnByItems");
+    Click("rbReports");
+    Click("rbByRptNUmItems");
+    SearchItems();
+    for (const char* file : {"ABC12345678.002/2014/02/28/0005.day",
+                             "ABC12345678.002/2014/03/01/0006.day"}) {
+      std::filesystem::resize_file(folder_->Path() / file, 0);
+    }
+    for (int row = 0; row < 3; ++row) {
+      SelectEntry(row);
+      QCOMPARE(MemoLines(Memo("frmResultByItems")).at(0), QString("       NIP: 111-222-33-44"));
+    }
+  }
+
   void theNameFieldTakesJournalTextInUpperCase() {
     Click("btnByItems");
     Click("rbItemName");

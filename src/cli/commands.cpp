@@ -28,7 +28,7 @@ CommandOutput History(const CliOptions& options) {
   CardSelector selector;
   const CardChoice choice = FindCard(selector, options);
   const TECR& ecr = *selector.Registry()[static_cast<size_t>(choice.Ecr)];
-  return {ecr.Cards[static_cast<size_t>(choice.Card)]->History, {}};
+  return {ecr.Cards[static_cast<size_t>(choice.Card)]->History.Lines(), {}};
 }
 
 CommandOutput Range(const CliOptions& options) {
@@ -53,7 +53,7 @@ CommandOutput Execute(const CliOptions& options) {
 std::vector<std::string> ErrorLines(const JournalError& error) {
   std::vector<std::string> lines = {error.what()};
   if (!error.File().empty()) {
-    lines.push_back("in " + error.File() +
+    lines.push_back("in " + EscapeControls(error.File()) +
                     (error.Line() > 0 ? ", line " + std::to_string(error.Line()) : ""));
   }
   return lines;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "common/journal_error.h"
+#include "common/text.h"
 
 namespace ej {
 namespace {
@@ -138,7 +139,7 @@ DateTime StrToDate(std::string_view text) {
     const int year = Digits(text, 6, 4);
     if (IsValidDate(year, month, day)) return DateTime::FromDate(year, month, day);
   }
-  throw JournalError("'" + std::string(text) + "' is not a valid date");
+  throw JournalError("'" + EscapeControls(text) + "' is not a valid date");
 }
 
 DateTime ReadJournalDate(std::string_view line) {

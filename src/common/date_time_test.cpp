@@ -35,6 +35,7 @@ TEST(DateTimeTest, UnreadableDatesNameTheTextAfterReplacement) {
       {"29-02-2013", "'29.02.2013' is not a valid date"},
       {"1.5.2014", "'1...2.14' is not a valid date"},
       {"", "'' is not a valid date"},
+      {"01.0\t.2014", "'01.0\\x09.2014' is not a valid date"},
       {"00.01.2014", "'00.01.2014' is not a valid date"},
       {"01.13.2014", "'01.13.2014' is not a valid date"},
       {"01.01.0000", "'01.01.0000' is not a valid date"},

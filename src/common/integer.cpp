@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/journal_error.h"
+#include "common/text.h"
 
 namespace ej {
 
@@ -30,7 +31,7 @@ int32_t ParseInteger(std::string_view text) { return TryParseInteger(text).value
 
 int32_t StrToInt(std::string_view text) {
   if (auto value = TryParseInteger(text)) return *value;
-  throw JournalError("'" + std::string(text) + "' is not a valid integer value");
+  throw JournalError("'" + EscapeControls(text) + "' is not a valid integer value");
 }
 
 }  // namespace ej

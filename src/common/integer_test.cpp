@@ -25,6 +25,12 @@ TEST(IntegerTest, StrictConversionNamesTheText) {
   } catch (const JournalError& error) {
     EXPECT_STREQ(error.what(), "'12a' is not a valid integer value");
   }
+  try {
+    StrToInt("1\n2");
+    FAIL() << "no error";
+  } catch (const JournalError& error) {
+    EXPECT_STREQ(error.what(), "'1\\x0A2' is not a valid integer value") << "one line";
+  }
 }
 
 }  // namespace

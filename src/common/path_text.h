@@ -8,12 +8,18 @@
 #include <string_view>
 
 #include "common/cp1250.h"
+#include "common/text.h"
 
 namespace ej {
 
 inline std::string PathText(const std::filesystem::path& path) {
   const std::u8string utf8 = path.u8string();
   return Utf8ToCp1250(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
+// A path as an error message quotes it: journal text with control characters escaped.
+inline std::string PathForMessage(const std::filesystem::path& path) {
+  return EscapeControls(PathText(path));
 }
 
 }  // namespace ej

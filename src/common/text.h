@@ -56,6 +56,23 @@ std::string_view Mid(std::string_view text, size_t pos, size_t count);
 // empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// Calls visit(line) for every line SplitLines would give, without holding them all.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    visit(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) visit(text.substr(start));
+}
+
+// The text with control characters (bytes below 32, and 127) shown as \xNN, so that a file name
+// holding a line break stays on one line of a message.
+std::string EscapeControls(std::string_view text);
+
 // ASCII letters a-z as A-Z, other bytes unchanged.
 std::string AsciiUpper(std::string_view text);
 

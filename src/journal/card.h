@@ -30,10 +30,26 @@ struct TYear {
   std::filesystem::path Path;
 };
 
+// A card's history: the bytes of Historia.dat held once (a long history costs its size, not a
+// string per line), followed, when it has a line, by the medium status line and the dash line.
+class CardHistory {
+ public:
+  CardHistory() = default;
+  explicit CardHistory(std::string text);
+
+  bool empty() const { return text_.empty(); }
+  // The file's lines (CR LF, CR or LF end a line), then the two status lines.
+  std::vector<std::string> Lines() const;
+
+ private:
+  std::string text_;
+  std::vector<std::string> status_;
+};
+
 // One card folder of a register.
 struct TSDCard {
   std::vector<TYear> Years;            // the calendar index; empty until the card is selected
-  std::vector<std::string> History;    // Historia.dat, medium status line and dash line
+  CardHistory History;                 // Historia.dat, medium status line and dash line
   std::string CardNumber;              // the folder name's extension without the dot
   std::filesystem::path Path;          // the card folder
   DateTime FirstReportDate;            // date of the lowest-numbered report

@@ -91,10 +91,19 @@ void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& resu
 
 }  // namespace
 
-int32_t DayFileNumber(const std::filesystem::path& file) { return StrToInt(PathText(file.stem())); }
+int32_t DayFileNumber(const std::filesystem::path& file) {
+  try {
+    return StrToInt(PathText(file.stem()));
+  } catch (JournalError& error) {
+    error.SetFile(PathText(file));
+    throw;
+  }
+}
 
 int CompareDayFiles(const std::filesystem::path& left, const std::filesystem::path& right) {
-  return DayFileNumber(left) - DayFileNumber(right);
+  const int32_t a = DayFileNumber(left);
+  const int32_t b = DayFileNumber(right);
+  return (a > b) - (a < b);
 }
 
 std::vector<std::filesystem::path> ListDayFiles(const std::filesystem::path& folder) {

@@ -17,11 +17,13 @@ struct IndexOptions {
   FileReadMode ReadMode = DefaultReadMode();
 };
 
-// Left number minus right number of two day-file names ("0012.day"), read strictly.
-// Throws JournalError "'NAME' is not a valid integer value".
+// Negative, zero or positive as the left day file's number ("0012.day": 12) is below, equal to
+// or above the right one's. Throws JournalError "'NAME' is not a valid integer value" naming the
+// file.
 int CompareDayFiles(const std::filesystem::path& left, const std::filesystem::path& right);
 
-// The report number of a day file: its name without the extension, read strictly.
+// The report number of a day file: its name without the extension, read strictly; the error
+// names the file.
 int32_t DayFileNumber(const std::filesystem::path& file);
 
 // The "*.day" files of a day folder in ascending report-number order (equal numbers keep the

@@ -43,23 +43,33 @@ bool ParseEcrFolderName(std::string_view base, std::string& ecrId) {
   return true;
 }
 
-void AppendMediumStatus(std::vector<std::string>& history) {
+std::vector<std::string> MediumStatus(std::string_view history) {
   bool open = false;
-  for (const std::string& line : history) {
+  ForEachLine(history, [&open](std::string_view line) {
     const std::string_view t = Trim(line);
     if (t.substr(0, 11) == kUpToReport.view()) open = t.back() == '-';
-  }
-  history.push_back(CenterText(open ? kMediumOpen.view() : kMediumClosed.view()));
-  history.push_back(CenterText(kDashes40));
+  });
+  return {CenterText(open ? kMediumOpen.view() : kMediumClosed.view()), CenterText(kDashes40)};
+}
+
+CardHistory::CardHistory(std::string text) : text_(std::move(text)) {
+  if (!text_.empty()) status_ = MediumStatus(text_);
+}
+
+std::vector<std::string> CardHistory::Lines() const {
+  std::vector<std::string> lines;
+  ForEachLine(text_, [&lines](std::string_view line) { lines.emplace_back(line); });
+  lines.insert(lines.end(), status_.begin(), status_.end());
+  return lines;
 }
 
 std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem::path& path) {
   auto card = std::make_unique<TSDCard>();
+  // Only a regular file is a history: a folder (or a pipe) of that name is not, as on Windows.
   const std::filesystem::path historyFile = FindEntryIgnoringCase(path, "Historia.dat");
-  if (!historyFile.empty()) {
-    const auto bytes = ReadFileBytes(historyFile, FileReadMode::kBuffer);
-    for (std::string_view line : SplitLines(bytes->View())) card->History.emplace_back(line);
-    if (!card->History.empty()) AppendMediumStatus(card->History);
+  std::error_code error;
+  if (!historyFile.empty() && std::filesystem::is_regular_file(historyFile, error)) {
+    card->History = CardHistory(std::string(ReadFileBytes(historyFile, FileReadMode::kBuffer)->View()));
   }
   card->CardNumber = std::move(cardNumber);
   card->Path = path;

@@ -16,13 +16,13 @@ namespace ej {
 // eight digits; on success `ecrId` is the base with a blank before the digits.
 bool ParseEcrFolderName(std::string_view base, std::string& ecrId);
 
-// Appends the centred medium status ("NOŚNIK OTWARTY" when the last "DO RAPORTU:" line ends in
-// a dash, else "NOŚNIK ZAMKNIĘTY") and the centred dash rule.
-// REQUIRES: history is not empty.
-void AppendMediumStatus(std::vector<std::string>& history);
+// The centred medium status ("NOŚNIK OTWARTY" when the last "DO RAPORTU:" line of the history
+// ends in a dash, else "NOŚNIK ZAMKNIĘTY") and the centred dash rule.
+std::vector<std::string> MediumStatus(std::string_view history);
 
 // A card of the folder at `path`, with the lines of its Historia.dat and the medium status when
-// the file exists. Throws JournalError when the history cannot be read.
+// the file exists. Only a regular file is a history: a folder or a pipe of that name is not.
+// Throws JournalError when the history cannot be read.
 std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem::path& path);
 
 // Appends a register for every new register ID of the report folder and its cards to

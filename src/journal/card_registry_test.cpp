@@ -54,10 +54,9 @@ TEST(CardRegistryTest, GroupsCardFoldersIntoRegisters) {
 }
 
 std::vector<std::string> HistoryOf(const std::vector<std::string>& utf8Lines) {
-  std::vector<std::string> history;
-  for (const auto& line : utf8Lines) history.push_back(Utf8ToCp1250(line));
-  AppendMediumStatus(history);
-  return history;
+  std::string text;
+  for (const auto& line : utf8Lines) text += Utf8ToCp1250(line) + "\r\n";
+  return CardHistory(text).Lines();
 }
 
 TEST(CardRegistryTest, MediumStatusFollowsTheLastDoRaportuLine) {
@@ -91,12 +90,12 @@ TEST(CardRegistryTest, ReadsTheHistoryFileIgnoringLetterCase) {
   std::vector<std::unique_ptr<TECR>> registry;
   ScanReportFolder(folder.Path(), registry);
   ASSERT_EQ(registry.at(0)->Cards.size(), 3u);
-  const auto& first = registry[0]->Cards[0]->History;
+  const std::vector<std::string> first = registry[0]->Cards[0]->History.Lines();
   ASSERT_EQ(first.size(), 5u);
   EXPECT_EQ(first[0], "NR: 001");
   EXPECT_EQ(first[2], "koniec");
   EXPECT_EQ(Trim(first[3]), Utf8ToCp1250("NOŚNIK OTWARTY"));
-  EXPECT_EQ(registry[0]->Cards[1]->History.at(0), "exact");
+  EXPECT_EQ(registry[0]->Cards[1]->History.Lines().at(0), "exact");
   EXPECT_TRUE(registry[0]->Cards[2]->History.empty()) << "an empty history gets no status";
 }
 

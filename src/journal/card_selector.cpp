@@ -65,7 +65,7 @@ void CardSelector::SelectCard(int index) {
 void CardSelector::ShowHistory() {
   if (cardList_.empty()) return;
   TSDCard* card = SelectedCard();
-  if (card != nullptr && OnShowHistory) OnShowHistory(card->History);
+  if (card != nullptr && OnShowHistory) OnShowHistory(card->History.Lines());
 }
 
 TECR* CardSelector::SelectedEcr() const {

@@ -27,9 +27,24 @@ class BufferBytes : public FileBytes {
   std::string bytes_;
 };
 
-[[noreturn]] void FailToOpen(const std::filesystem::path& path, int error) {
-  throw JournalError("Cannot open file \"" + PathText(path) + "\". " + std::strerror(error),
+[[noreturn]] void FailToOpen(const std::filesystem::path& path, const std::string& reason) {
+  throw JournalError("Cannot open file \"" + PathForMessage(path) + "\". " + reason,
                      PathText(path));
+}
+
+[[noreturn]] void FailToOpen(const std::filesystem::path& path, int error) {
+  FailToOpen(path, std::strerror(error));
+}
+
+// Only a regular file is read: opening a pipe or a device could wait for ever. A file too large
+// for the day-file line index is refused before anything is read.
+void CheckReadable(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) FailToOpen(path, error.value());
+  if (!std::filesystem::is_regular_file(status)) FailToOpen(path, "Not a regular file");
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size >= kMaxFileBytes) FailToOpen(path, "The file is too large");
 }
 
 std::unique_ptr<FileBytes> ReadIntoBuffer(const std::filesystem::path& path) {
@@ -38,6 +53,9 @@ std::unique_ptr<FileBytes> ReadIntoBuffer(const std::filesystem::path& path) {
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
+  if (size < 0 || static_cast<uintmax_t>(size) >= kMaxFileBytes) {
+    FailToOpen(path, "The file is too large");
+  }
   std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
   if (size > 0 && !in.read(bytes.data(), size)) FailToOpen(path, errno ? errno : EIO);
   return std::make_unique<BufferBytes>(std::move(bytes));
@@ -56,7 +74,8 @@ class MappedBytes : public FileBytes {
 };
 
 std::unique_ptr<FileBytes> MapFile(const std::filesystem::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, in case the file was swapped for a pipe since it was checked.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) FailToOpen(path, errno);
   struct stat info {};
   if (fstat(fd, &info) != 0) {
@@ -64,7 +83,15 @@ std::unique_ptr<FileBytes> MapFile(const std::filesystem::path& path) {
     close(fd);
     FailToOpen(path, error);
   }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
+    FailToOpen(path, "Not a regular file");
+  }
   const auto size = static_cast<size_t>(info.st_size);
+  if (size >= kMaxFileBytes) {
+    close(fd);
+    FailToOpen(path, "The file is too large");
+  }
   if (size == 0) {
     close(fd);
     return MakeFileBytes({});
@@ -88,6 +115,7 @@ std::unique_ptr<FileBytes> MakeFileBytes(std::string bytes) {
 }
 
 std::unique_ptr<FileBytes> ReadFileBytes(const std::filesystem::path& path, FileReadMode mode) {
+  CheckReadable(path);
 #ifdef EJ_HAVE_MMAP
   if (mode == FileReadMode::kMap) return MapFile(path);
 #else

@@ -3,6 +3,7 @@
 // mapping of the file where the platform offers one.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +19,11 @@ class FileBytes {
 
 enum class FileReadMode { kBuffer, kMap };
 
-// Throws JournalError "Cannot open file "PATH". REASON" when the file cannot be read.
+// Files of this size or more are not read: day-file lines are indexed with 32 bits.
+inline constexpr uintmax_t kMaxFileBytes = 0xFFFFFFFFu;
+
+// Throws JournalError "Cannot open file "PATH". REASON" when the file cannot be read: it is
+// missing or unreadable, not a regular file (a folder, a pipe, a device), or too large.
 std::unique_ptr<FileBytes> ReadFileBytes(const std::filesystem::path& path, FileReadMode mode);
 
 // Bytes already in memory (tests, generated text).

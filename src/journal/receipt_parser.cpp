@@ -50,7 +50,10 @@ class ItemBlock {
   std::string_view operator[](size_t i) const {
     return i < indexes_.size() ? lines_[indexes_[i]] : std::string_view();
   }
+  // The day-file line of block line `i`; past the end, the block's last line (or its first line
+  // of the document when the block is empty).
   uint32_t FileLine(size_t i) const {
+    if (indexes_.empty()) return lines_.First();
     return lines_.First() + (i < indexes_.size() ? indexes_[i] : indexes_.back());
   }
 

@@ -162,9 +162,6 @@ void ReadDocuments(TReport& report, const Lines& l, const std::vector<uint32_t>&
                    std::vector<TItem>& items, std::vector<size_t>& itemStarts) {
   report.Receipts.reserve(nipLines.size());
   itemStarts.reserve(nipLines.size());
-  // An item takes at least one line: the store never moves while it is filled, and the pages
-  // of the reserve that stay unused are never touched.
-  items.reserve(l.size());
   for (const uint32_t i : nipLines) {
     report.NipLine = l[i];
     const std::string_view title = Trim(l[i + 2]);
@@ -221,6 +218,8 @@ TReport LoadReport(int32_t number, const std::filesystem::path& path, FileReadMo
   } catch (JournalError& error) {
     if (error.File().empty()) error.SetFile(fileName);
     throw;
+  } catch (const std::bad_alloc&) {
+    throw JournalError("Out of memory", fileName);
   }
 }
 

@@ -9,7 +9,8 @@ namespace ej {
 namespace {
 
 // The lowest and highest number among the reports dated within the period; 65535 and 0 when
-// there is none, which the periodic report answers with "no reports".
+// there is none, which the periodic report answers with "no reports". The lowest is taken from
+// the reports found, so that one numbered above 65535 can be the lowest too.
 struct NumberSpan {
   int32_t Lowest = 65535;
   int32_t Highest = 0;
@@ -17,11 +18,13 @@ struct NumberSpan {
 
 NumberSpan NumbersDatedIn(const TSDCard& card, DateTime from, DateTime to) {
   NumberSpan span;
+  std::optional<int32_t> lowest;
   ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
     if (report.Date < from || to < report.Date) return;
     if (report.Number > span.Highest) span.Highest = report.Number;
-    if (report.Number < span.Lowest) span.Lowest = report.Number;
+    if (!lowest || report.Number < *lowest) lowest = report.Number;
   });
+  span.Lowest = lowest.value_or(65535);
   return span;
 }
 

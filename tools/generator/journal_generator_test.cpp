@@ -54,7 +54,8 @@ TEST(JournalGeneratorTest, SmallPresetParsesWithEveryLineClass) {
   for (const auto& ecr : registry) {
     ASSERT_EQ(ecr->Cards.size(), 2u);
     auto status = [](const TSDCard& card) {
-      return Trim(card.History.at(card.History.size() - 2));
+      const std::vector<std::string> history = card.History.Lines();
+      return std::string(Trim(history.at(history.size() - 2)));
     };
     EXPECT_EQ(status(*ecr->Cards.front()), Utf8ToCp1250("NOŚNIK ZAMKNIĘTY"));
     EXPECT_EQ(status(*ecr->Cards.back()), Utf8ToCp1250("NOŚNIK OTWARTY"));
