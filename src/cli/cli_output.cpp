@@ -16,7 +16,10 @@ namespace ej::cli {
 std::string EncodeLines(const std::vector<std::string>& lines, Encoding encoding) {
   if (encoding == Encoding::kCp1250) return SavedText(lines);
   std::string out;
-  for (const std::string& line : SavedLines(lines)) out += Cp1250ToUtf8(line) + '\n';
+  ForEachSavedLine(lines, [&out](std::string_view line) {
+    out += Cp1250ToUtf8(line);
+    out += '\n';
+  });
   return out;
 }
 

@@ -28,7 +28,8 @@ CommandOutput History(const CliOptions& options) {
   CardSelector selector;
   const CardChoice choice = FindCard(selector, options);
   const TECR& ecr = *selector.Registry()[static_cast<size_t>(choice.Ecr)];
-  return {ecr.Cards[static_cast<size_t>(choice.Card)]->History.Lines(), {}};
+  // One text, printed line by line: a long history is not split into a string per line.
+  return {{ecr.Cards[static_cast<size_t>(choice.Card)]->History.Text()}, {}};
 }
 
 CommandOutput Range(const CliOptions& options) {

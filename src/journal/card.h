@@ -40,6 +40,9 @@ class CardHistory {
   bool empty() const { return text_.empty(); }
   // The file's lines (CR LF, CR or LF end a line), then the two status lines.
   std::vector<std::string> Lines() const;
+  // The same lines as one text, the lines parted by the file's own line breaks or CR LF, for
+  // showing a long history without a string per line.
+  std::string Text() const;
 
  private:
   std::string text_;

@@ -63,6 +63,15 @@ std::vector<std::string> CardHistory::Lines() const {
   return lines;
 }
 
+std::string CardHistory::Text() const {
+  if (text_.empty()) return {};
+  std::string text = text_;
+  if (text.back() != '\r' && text.back() != '\n') text += "\r\n";
+  // The last line goes without a line break: its result line ends it.
+  text += status_[0] + "\r\n" + status_[1];
+  return text;
+}
+
 std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem::path& path) {
   auto card = std::make_unique<TSDCard>();
   // Only a regular file is a history: a folder (or a pipe) of that name is not, as on Windows.

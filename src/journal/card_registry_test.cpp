@@ -1,5 +1,7 @@
 #include "journal/card_registry.h"
 
+#include "common/saved_text.h"
+
 #include <gtest/gtest.h>
 
 #include "common/cp1250.h"
@@ -96,6 +98,7 @@ TEST(CardRegistryTest, ReadsTheHistoryFileIgnoringLetterCase) {
   EXPECT_EQ(first[2], "koniec");
   EXPECT_EQ(Trim(first[3]), Utf8ToCp1250("NOŚNIK OTWARTY"));
   EXPECT_EQ(registry[0]->Cards[1]->History.Lines().at(0), "exact");
+  EXPECT_EQ(SavedLines({registry[0]->Cards[0]->History.Text()}), first) << "the same lines";
   EXPECT_TRUE(registry[0]->Cards[2]->History.empty()) << "an empty history gets no status";
 }
 

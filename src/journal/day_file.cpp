@@ -33,33 +33,37 @@ inline uint32_t BreakMask(const char* p) {
 
 }  // namespace
 
-DayFile::DayFile(std::unique_ptr<FileBytes> bytes)
-    : bytes_(std::move(bytes)), text_(bytes_->View()) {
-  if (text_.size() >= UINT32_MAX) throw JournalError("Day file too large");
-  // The starts are found in one pass into a reused list, then copied into a list of exactly
-  // their size: a guessed size would leave the list growing or holding memory it never uses.
-  thread_local std::vector<uint32_t> found;
-  found.clear();
-  const char* const text = text_.data();
-  const size_t size = text_.size();
-  found.push_back(0);
-  // A line ends after every LF and after every CR that is not the first half of a CR LF.
-  auto addBreak = [&](size_t at) {
-    if (text[at] == '\n' || at + 1 == size || text[at + 1] != '\n') {
-      found.push_back(static_cast<uint32_t>(at + 1));
-    }
+// Calls lineEnd(at) with the offset just past every line break: after every LF, and after every
+// CR that is not the first half of a CR LF.
+template <typename LineEnd>
+void ForEachLineEnd(std::string_view text, LineEnd&& lineEnd) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  auto atBreak = [&](size_t at) {
+    if (data[at] == '\n' || at + 1 == size || data[at + 1] != '\n') lineEnd(at + 1);
   };
   size_t block = 0;
   for (; block + kBlock <= size; block += kBlock) {
-    for (uint32_t mask = BreakMask(text + block); mask != 0; mask &= mask - 1) {
-      addBreak(block + static_cast<size_t>(std::countr_zero(mask)));
+    for (uint32_t mask = BreakMask(data + block); mask != 0; mask &= mask - 1) {
+      atBreak(block + static_cast<size_t>(std::countr_zero(mask)));
     }
   }
   for (size_t at = block; at < size; ++at) {
-    if (text[at] == '\n' || text[at] == '\r') addBreak(at);
+    if (data[at] == '\n' || data[at] == '\r') atBreak(at);
   }
-  if (found.back() != size) found.push_back(static_cast<uint32_t>(size));
-  starts_.assign(found.begin(), found.end());
+}
+
+DayFile::DayFile(std::unique_ptr<FileBytes> bytes)
+    : bytes_(std::move(bytes)), text_(bytes_->View()) {
+  if (text_.size() >= UINT32_MAX) throw JournalError("Day file too large");
+  // Counted first, then noted into a list of exactly that size: the index never holds more
+  // than it needs, whatever the file holds (a file of empty lines has a start every 2 bytes).
+  size_t breaks = 0;
+  ForEachLineEnd(text_, [&breaks](size_t) { ++breaks; });
+  starts_.reserve(breaks + 2);
+  starts_.push_back(0);
+  ForEachLineEnd(text_, [this](size_t end) { starts_.push_back(static_cast<uint32_t>(end)); });
+  if (starts_.back() != text_.size()) starts_.push_back(static_cast<uint32_t>(text_.size()));
 }
 
 }  // namespace ej

@@ -137,50 +137,69 @@ void ReadRatesAndTotalLines(TReport& report, size_t& k) {
 }
 
 // A fiscal receipt runs to the line before the first empty line that is not followed by a
-// "ROZLICZENIE" line, or to the end of the file.
-uint32_t FiscalReceiptEnd(const Lines& l, size_t nip) {
+// "ROZLICZENIE" line, or to `limit`.
+uint32_t FiscalReceiptEnd(const Lines& l, size_t nip, size_t limit) {
   size_t k = nip;
-  for (; k < l.size(); ++k) {
+  for (; k < limit; ++k) {
     if (Trim(l[k]).empty() && !Trim(l[k + 1]).starts_with(marker::kSettlement.view())) break;
   }
   return static_cast<uint32_t>(k);
 }
 
-// A non-fiscal document runs through its second marker line and the two lines after it.
-uint32_t NonFiscalEnd(const Lines& l, size_t nip) {
+// A non-fiscal document runs through its second marker line and the two lines after it, or to
+// `limit`.
+uint32_t NonFiscalEnd(const Lines& l, size_t nip, size_t limit) {
   bool seen = false;
-  for (size_t k = nip; k < l.size(); ++k) {
+  for (size_t k = nip; k < limit; ++k) {
     if (Trim(l[k]) != marker::kNonFiscal.view()) continue;
-    if (seen) return static_cast<uint32_t>(std::min(k + 3, l.size()));
+    if (seen) return static_cast<uint32_t>(std::min(k + 3, limit));
     seen = true;
   }
-  return static_cast<uint32_t>(l.size());
+  return static_cast<uint32_t>(limit);
 }
 
-// Pass 3: the documents, each starting at a NIP line.
+enum class DocumentKind { kFiscal, kNonFiscal };
+
+struct DocumentStart {
+  uint32_t line;
+  DocumentKind kind;
+};
+
+// The NIP lines that open a document: a fiscal receipt or a non-fiscal document by its title.
+std::vector<DocumentStart> DocumentStarts(const Lines& l, const std::vector<uint32_t>& nipLines) {
+  std::vector<DocumentStart> starts;
+  for (const uint32_t i : nipLines) {
+    const std::string_view title = Trim(l[i + 2]);
+    if (title == marker::kFiscalReceipt.view()) starts.push_back({i, DocumentKind::kFiscal});
+    if (title == marker::kNonFiscal.view()) starts.push_back({i, DocumentKind::kNonFiscal});
+  }
+  return starts;
+}
+
+// Pass 3: the documents, each starting at a NIP line. A document never runs into the next one:
+// in a damaged file whose receipts do not end, each line still belongs to one document, so the
+// work and the sale lines stay in proportion to the file.
 void ReadDocuments(TReport& report, const Lines& l, const std::vector<uint32_t>& nipLines,
                    std::vector<TItem>& items, std::vector<size_t>& itemStarts) {
-  report.Receipts.reserve(nipLines.size());
-  itemStarts.reserve(nipLines.size());
-  for (const uint32_t i : nipLines) {
-    report.NipLine = l[i];
-    const std::string_view title = Trim(l[i + 2]);
-    const auto first = static_cast<uint32_t>(i);
-    if (title == marker::kFiscalReceipt.view()) {
+  for (const uint32_t i : nipLines) report.NipLine = l[i];
+  const std::vector<DocumentStart> starts = DocumentStarts(l, nipLines);
+  report.Receipts.reserve(starts.size());
+  itemStarts.reserve(starts.size());
+  for (size_t d = 0; d < starts.size(); ++d) {
+    const uint32_t first = starts[d].line;
+    const size_t limit = d + 1 < starts.size() ? starts[d + 1].line : l.size();
+    TReceipt receipt;
+    itemStarts.push_back(items.size());
+    if (starts[d].kind == DocumentKind::kFiscal) {
       ++report.ReceiptCount;
-      TReceipt receipt;
-      receipt.Lines = LineSpan(&report.File(), first, FiscalReceiptEnd(l, i) - first);
-      itemStarts.push_back(items.size());
+      receipt.Lines = LineSpan(&report.File(), first, FiscalReceiptEnd(l, first, limit) - first);
       ParseReceipt(receipt, items);
-      report.Receipts.push_back(std::move(receipt));
-    } else if (title == marker::kNonFiscal.view()) {
-      TReceipt receipt;
+    } else {
       receipt.NonFiscal = true;
-      receipt.Lines = LineSpan(&report.File(), first, NonFiscalEnd(l, i) - first);
-      itemStarts.push_back(items.size());
+      receipt.Lines = LineSpan(&report.File(), first, NonFiscalEnd(l, first, limit) - first);
       ReadDateAndId(receipt);
-      report.Receipts.push_back(std::move(receipt));
     }
+    report.Receipts.push_back(std::move(receipt));
   }
 }
 

@@ -179,6 +179,29 @@ TEST(ReportParserTest, ANonFiscalDocumentWithoutSecondMarkerRunsToTheEnd) {
   EXPECT_EQ(report.ReceiptCount, 0);
 }
 
+// Receipts that never end, nested in each other (each opened before the last is closed, one dash
+// rule and total at the very end): each receipt keeps only its own lines, so the sale lines found
+// stay one per item line however many receipts there are, instead of every receipt reading all
+// the sale lines after it.
+TEST(ReportParserTest, ReceiptsThatNeverEndDoNotRunIntoEachOther) {
+  const int count = 2000;
+  std::vector<std::string> lines;
+  for (int r = 0; r < count; ++r) {
+    Append(lines, {"       NIP: 111-222-33-44", Pad("12-05-2014", "7"),
+                   "        PARAGON FISKALNY - KOPIA", kChleb});
+  }
+  Append(lines, {Dashes(), "S U M A   PLN       3.00"});
+  Append(lines, Total());
+  const TReport report = ParseLines(lines);
+  ASSERT_EQ(report.Receipts.size(), static_cast<size_t>(count));
+  size_t items = 0;
+  for (const TReceipt& receipt : report.Receipts) {
+    items += receipt.Items.size();
+    EXPECT_EQ(receipt.Lines.size(), &receipt == &report.Receipts.back() ? 8u : 4u);
+  }
+  EXPECT_EQ(items, 1u) << "only the last receipt reaches the dash rule that closes items";
+}
+
 TEST(ReportParserTest, LinesPastTheEndReadAsEmpty) {
   const std::string day = DayText(DailyReport("12-05-2014", 3, {}));
   // Each marker is the file's last line, without a line break.
