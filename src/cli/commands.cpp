@@ -29,7 +29,9 @@ CommandOutput History(const CliOptions& options) {
   const CardChoice choice = FindCard(selector, options);
   const TECR& ecr = *selector.Registry()[static_cast<size_t>(choice.Ecr)];
   // One text, printed line by line: a long history is not split into a string per line.
-  return {{ecr.Cards[static_cast<size_t>(choice.Card)]->History.Text()}, {}};
+  const CardHistory& history = ecr.Cards[static_cast<size_t>(choice.Card)]->History;
+  if (history.empty()) return {};
+  return {{history.Text()}, {}};
 }
 
 CommandOutput Range(const CliOptions& options) {
