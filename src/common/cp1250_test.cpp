@@ -27,7 +27,9 @@ TEST(Cp1250Test, UpperCasesLikeAnUpperCaseEditField) {
 TEST(Cp1250Test, LiteralsAreEncodedAtCompileTime) {
   constexpr Cp1250Literal kMarker{"ZEROWANIE PAMIĘCI"};
   static_assert(kMarker.view().size() == 17);
-  EXPECT_EQ(kMarker.view(), "ZEROWANIE PAMI\xCA" "CI");
+  EXPECT_EQ(kMarker.view(),
+            "ZEROWANIE PAMI\xCA"
+            "CI");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "common/saved_text.h"
 
-
 namespace ej {
 
 std::vector<std::string> SavedLines(const std::vector<std::string>& lines) {

@@ -7,7 +7,10 @@ namespace {
 
 TEST(TextTest, TrimRemovesCodesUpTo32Only) {
   EXPECT_EQ(Trim(std::string_view("\t \x01 ABC \r\n\0", 12)), "ABC");
-  EXPECT_EQ(Trim("\xA0" "A\xA0"), "\xA0" "A\xA0");  // a non-breaking space is kept
+  EXPECT_EQ(Trim("\xA0"
+                 "A\xA0"),
+            "\xA0"
+            "A\xA0");  // a non-breaking space is kept
   EXPECT_EQ(Trim("   "), "");
 }
 
@@ -25,7 +28,7 @@ TEST(TextTest, CountOccurrencesCountsOverlapsAndNothingPastTheEnd) {
     const char* pattern;
     int count;
   } cases[] = {
-      {"MLEKO", "LEKO", 1}, {"AAAA", "AA", 3}, {"MLEKO", "", 0}, {"MLEKO", "mleko", 0},
+      {"MLEKO", "LEKO", 1}, {"AAAA", "AA", 3}, {"MLEKO", "", 0},  {"MLEKO", "mleko", 0},
       {"KO", "KOT", 0},     {"", "A", 0},      {"ABAB", "AB", 2},
   };
   for (const auto& c : cases) EXPECT_EQ(CountOccurrences(c.text, c.pattern), c.count) << c.text;

@@ -19,13 +19,13 @@ struct TDay {
 };
 
 struct TMonth {
-  std::vector<TDay> Days;        // in folder listing order
+  std::vector<TDay> Days;  // in folder listing order
   std::string Name;
   std::filesystem::path Path;
 };
 
 struct TYear {
-  std::vector<TMonth> Months;    // in folder listing order
+  std::vector<TMonth> Months;  // in folder listing order
   std::string Name;
   std::filesystem::path Path;
 };
@@ -51,12 +51,12 @@ class CardHistory {
 
 // One card folder of a register.
 struct TSDCard {
-  std::vector<TYear> Years;            // the calendar index; empty until the card is selected
-  CardHistory History;                 // Historia.dat, medium status line and dash line
-  std::string CardNumber;              // the folder name's extension without the dot
-  std::filesystem::path Path;          // the card folder
-  DateTime FirstReportDate;            // date of the lowest-numbered report
-  DateTime LastReportDate;             // date of the highest-numbered report
+  std::vector<TYear> Years;    // the calendar index; empty until the card is selected
+  CardHistory History;         // Historia.dat, medium status line and dash line
+  std::string CardNumber;      // the folder name's extension without the dot
+  std::filesystem::path Path;  // the card folder
+  DateTime FirstReportDate;    // date of the lowest-numbered report
+  DateTime LastReportDate;     // date of the highest-numbered report
 
   void ClearIndex() { Years.clear(); }
 };
@@ -64,7 +64,7 @@ struct TSDCard {
 // One register and its cards, in the order their folders were found.
 struct TECR {
   explicit TECR(std::string ecrId) : EcrId(std::move(ecrId)) {}
-  std::string EcrId;                   // displayed register ID, "ABC 12345678"
+  std::string EcrId;  // displayed register ID, "ABC 12345678"
   std::vector<std::unique_ptr<TSDCard>> Cards;
 };
 

@@ -36,6 +36,34 @@ TEST(DayFileTest, LinesEndAtCrLfCrOrLf) {
   }
 }
 
+// The line breaks are found 16 bytes at a time: every kind of break at every place of a block,
+// a CR LF split across two blocks, and a tail shorter than a block give the lines the plain
+// splitter gives.
+TEST(DayFileTest, BreaksAtEveryPlaceOfABlock) {
+  for (const char* lineEnd : {"\r\n", "\r", "\n"}) {
+    for (size_t length = 0; length < 40; ++length) {
+      std::string text;
+      for (size_t line = 0; text.size() < 100; ++line) {
+        text += std::string(length, static_cast<char>('a' + line % 26)) + lineEnd;
+      }
+      text += "tail";
+      const DayFile file(MakeFileBytes(text));
+      std::vector<std::string_view> expected;
+      size_t start = 0;
+      for (size_t at = text.find(lineEnd); at != std::string::npos;
+           at = text.find(lineEnd, start)) {
+        expected.push_back(std::string_view(text).substr(start, at - start));
+        start = at + std::string_view(lineEnd).size();
+      }
+      expected.push_back(std::string_view(text).substr(start));
+      EXPECT_EQ(AllLines(file), expected) << "lines of " << length << " ended by "
+                                          << (lineEnd[0] == '\n' ? "LF"
+                                              : lineEnd[1]       ? "CR LF"
+                                                                 : "CR");
+    }
+  }
+}
+
 TEST(DayFileTest, LinesPastTheEndAreEmpty) {
   const DayFile file(MakeFileBytes("A\r\nB\r\n"));
   EXPECT_EQ(file.Line(2), "");

@@ -51,10 +51,14 @@ struct ItemsCase {
 TEST(ReceiptParserTest, ReadsItemBlocks) {
   const ItemsCase cases[] = {
       {"one-line item", {kChleb}, Total(), {{"CHLEB", 'A', "3.00", "2"}}},
-      {"item discount", {kChleb, "RABAT                              -0.50"}, Total(),
+      {"item discount",
+       {kChleb, "RABAT                              -0.50"},
+       Total(),
        {{"CHLEB", 'A', "2.50", "2"}}},
       {"item markup", {kChleb, "MARŻA 0.25"}, Total(), {{"CHLEB", 'A', "3.25", "2"}}},
-      {"one-line item corrected", {kChleb, kCorrection, kChleb, kMleko}, Total(),
+      {"one-line item corrected",
+       {kChleb, kCorrection, kChleb, kMleko},
+       Total(),
        {{"MLEKO 2%", 'B', "2.99", "1"}}},
       {"two-line item corrected",
        {"MASŁO EXTRA", Pad("", "2x4.50      9.00 B"), kCorrection, "MASŁO EXTRA",
@@ -67,30 +71,42 @@ TEST(ReceiptParserTest, ReadsItemBlocks) {
        Total(),
        {{"MLEKO 2%", 'B', "2.99", "1"}}},
       {"discounted item corrected",
-       {kChleb, "RABAT -0.50", kCorrection, kChleb, "RABAT -0.50", kMleko}, Total(),
+       {kChleb, "RABAT -0.50", kCorrection, kChleb, "RABAT -0.50", kMleko},
+       Total(),
        {{"MLEKO 2%", 'B', "2.99", "1"}}},
       {"a note makes a later correction skip one line more",
-       {"# zamówienie 12", "MASŁO EXTRA", Pad("", "2x4.50      9.00 B"), kCorrection,
-        "MASŁO EXTRA", Pad("", "2x4.50      9.00 B"), "# zamówienie 12", kMleko},
+       {"# zamówienie 12", "MASŁO EXTRA", Pad("", "2x4.50      9.00 B"), kCorrection, "MASŁO EXTRA",
+        Pad("", "2x4.50      9.00 B"), "# zamówienie 12", kMleko},
        Total(),
        {{"MLEKO 2%", 'B', "2.99", "1"}}},
       {"two-line item, quantity on the second line",
-       {"MASŁO EXTRA", Pad("", "2x4.50      9.00 B")}, Total(),
+       {"MASŁO EXTRA", Pad("", "2x4.50      9.00 B")},
+       Total(),
        {{"MASŁO EXTRA", 'B', "9.00", "2"}}},
       {"two-line item, quantity on the first line",
-       {"JABŁKA 1.255x3.99", Pad("", "5.01 C")}, Total(), {{"JABŁKA", 'C', "5.01", "1.255"}}},
-      {"three-line item", {"SER ŻÓŁTY GOUDA", "0.350x29.90", Pad("", "10.47 A")}, Total(),
+       {"JABŁKA 1.255x3.99", Pad("", "5.01 C")},
+       Total(),
+       {{"JABŁKA", 'C', "5.01", "1.255"}}},
+      {"three-line item",
+       {"SER ŻÓŁTY GOUDA", "0.350x29.90", Pad("", "10.47 A")},
+       Total(),
        {{"SER ŻÓŁTY GOUDA", 'A', "10.47", "0.35"}}},
       {"a name is cut at its first lowercase x",
-       {Pad("PAPIER xero", "1x5.00      5.00 A")}, Total(), {{"PAPIER", 'A', "5.00", "1"}}},
+       {Pad("PAPIER xero", "1x5.00      5.00 A")},
+       Total(),
+       {{"PAPIER", 'A', "5.00", "1"}}},
       {"a blank before the x gives quantity 0 and leaves the number in the name",
-       {Pad("WODA", "2 x1.50      3.00 A")}, Total(),
+       {Pad("WODA", "2 x1.50      3.00 A")},
+       Total(),
        {{"WODA                   2", 'A', "3.00", "0"}}},
-      {"receipt discount in percent", {kChleb, kMleko}, {"RABAT 10.00%", Total()[0], Total()[1]},
+      {"receipt discount in percent",
+       {kChleb, kMleko},
+       {"RABAT 10.00%", Total()[0], Total()[1]},
        {{"CHLEB", 'A', "2.70", "2"}, {"MLEKO 2%", 'B', "2.691", "1"}}},
       {"receipt markup in percent", {kChleb}, {"MARŻA 5%"}, {{"CHLEB", 'A', "3.15", "2"}}},
       {"receipt discount as an amount is shared by percentage",
-       {kChleb, Pad("BUŁKA", "1x1.00      1.00 A")}, {"RABAT                   -1.00"},
+       {kChleb, Pad("BUŁKA", "1x1.00      1.00 A")},
+       {"RABAT                   -1.00"},
        {{"CHLEB", 'A', "2.25", "2"}, {"BUŁKA", 'A', "0.75", "1"}}},
       {"receipt markup as an amount, parts rounded to 0.01",
        {Pad("A1", "1x1.00      1.00 A"), Pad("A2", "1x1.00      1.00 A"),
@@ -98,12 +114,17 @@ TEST(ReceiptParserTest, ReadsItemBlocks) {
        {"MARŻA 1.00"},
        {{"A1", 'A', "1.33", "1"}, {"A2", 'A', "1.33", "1"}, {"A3", 'A', "1.33", "1"}}},
       {"corrected receipt discount skips four lines",
-       {kChleb}, {"RABAT -1.00", kCorrection, "RABAT -1.00", "MARŻA 10.00%", "MARŻA 0.10"},
+       {kChleb},
+       {"RABAT -1.00", kCorrection, "RABAT -1.00", "MARŻA 10.00%", "MARŻA 0.10"},
        {{"CHLEB", 'A', "3.10", "2"}}},
-      {"a receipt adjustment on a zero total changes nothing", {Pad("GRATIS", "1x0.00      0.00 A")},
-       {"RABAT -1.00"}, {{"GRATIS", 'A', "0.00", "1"}}},
+      {"a receipt adjustment on a zero total changes nothing",
+       {Pad("GRATIS", "1x0.00      0.00 A")},
+       {"RABAT -1.00"},
+       {{"GRATIS", 'A', "0.00", "1"}}},
       {"an empty item block gives no items", {}, Total(), {}},
-      {"S U M A inside the item block is never an item line", {kChleb, "S U M A"}, {},
+      {"S U M A inside the item block is never an item line",
+       {kChleb, "S U M A"},
+       {},
        {{"CHLEB", 'A', "3.00", "2"}}},
   };
   for (const ItemsCase& c : cases) {
@@ -127,12 +148,19 @@ struct ErrorCase {
 TEST(ReceiptParserTest, ReportsBadItemLinesWithFileAndLine) {
   // The item block starts at line 5 of the day file.
   const ErrorCase cases[] = {
-      {"letter outside A to G", {kChleb, Pad("CHLEB", "2x1.50      3.00 H")}, "Incorrect VAT rate!", 6},
-      {"an empty item line kept by a following ROZLICZENIE", {"", "ROZLICZENIE KARTĄ"},
-       "Incorrect VAT rate!", 6},
+      {"letter outside A to G",
+       {kChleb, Pad("CHLEB", "2x1.50      3.00 H")},
+       "Incorrect VAT rate!",
+       6},
+      {"an empty item line kept by a following ROZLICZENIE",
+       {"", "ROZLICZENIE KARTĄ"},
+       "Incorrect VAT rate!",
+       6},
       {"no blank before the x", {Pad("BOxER", "1x2.00      2.00 A")}, "Incorrect item name!", 5},
       {"no blank before the x of a three-line name",
-       {"MAxI", "1x2.00", Pad("", "2.00 A")}, "Incorrect item name!", 5},
+       {"MAxI", "1x2.00", Pad("", "2.00 A")},
+       "Incorrect item name!",
+       5},
   };
   for (const ErrorCase& c : cases) {
     try {
@@ -188,9 +216,9 @@ TEST(ReceiptParserTest, ReadsTheReceiptIdFromTheNumberLine) {
 }
 
 TEST(ReceiptParserTest, CancelledReceiptKeepsItemsReadBefore) {
-  const TReport report = ParseLines(FiscalReceipt(
-      {kChleb}, {"   *  A N U L O W A N Y  *", "S U M A   PLN   3.00", "000036/001"}, "03/01/2015",
-      "000777"));
+  const TReport report = ParseLines(
+      FiscalReceipt({kChleb}, {"   *  A N U L O W A N Y  *", "S U M A   PLN   3.00", "000036/001"},
+                    "03/01/2015", "000777"));
   const TReceipt& receipt = report.Receipts.at(0);
   EXPECT_TRUE(receipt.Cancelled);
   EXPECT_EQ(receipt.ReceiptId, "000777/03012015");
@@ -231,18 +259,45 @@ TEST(ReceiptParserTest, UnreadableDocumentDateNamesItsLine) {
 }
 
 TEST(ReceiptParserTest, ShortInputReadsMissingLinesAsEmpty) {
-  // The file ends inside the item block, right after a RABAT line and right after "S U M A".
-  for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
-           {"NIP: 1", Pad("12-05-2014", "1"), "PARAGON FISKALNY - KOPIA", kChleb},
-           {"NIP: 1", Pad("12-05-2014", "1"), "PARAGON FISKALNY - KOPIA", kChleb, "RABAT -1"},
-           {"NIP: 1", Pad("12-05-2014", "1"), "PARAGON FISKALNY - KOPIA", testing::Dashes(),
-            "S U M A"},
-           {"NIP: 1"},
-           {"NIP: 1", Pad("12-05-2014", "1")},
-       }) {
-    std::string text = DayText(lines);
+  // The file ends inside the item block, right after a RABAT line, right after "S U M A", or in
+  // the document's first lines; what is there is read, what is missing reads as empty.
+  const struct {
+    std::vector<std::string> lines;
+    size_t items;
+    const char* receiptId;
+    const char* date;
+  } cases[] = {
+      {{"NIP: 1", Pad("12-05-2014", "1"), "PARAGON FISKALNY - KOPIA", kChleb}, 0, "", "12.05.2014"},
+      {{"NIP: 1", Pad("12-05-2014", "1"), "PARAGON FISKALNY - KOPIA", kChleb, "RABAT -1"},
+       0,
+       "",
+       "12.05.2014"},
+      {{"NIP: 1", Pad("12-05-2014", "1"), "PARAGON FISKALNY - KOPIA", kChleb, testing::Dashes(),
+        "S U M A"},
+       1,
+       "",
+       "12.05.2014"},
+  };
+  for (const auto& c : cases) {
+    std::string text = DayText(c.lines);
     text.resize(text.size() - 2);  // no final line break
-    EXPECT_NO_THROW(ParseReport(1, "x.day", MakeFileBytes(text)));
+    const TReport report = ParseReport(1, "x.day", MakeFileBytes(text));
+    ASSERT_EQ(report.Receipts.size(), 1u) << c.lines.back();
+    const TReceipt& receipt = report.Receipts[0];
+    EXPECT_EQ(receipt.Items.size(), c.items) << c.lines.back();
+    EXPECT_EQ(receipt.ReceiptId, c.receiptId) << c.lines.back();
+    EXPECT_EQ(FormatDateTime("dd.MM.yyyy", receipt.Date), c.date) << c.lines.back();
+    EXPECT_EQ(receipt.Lines.size(), c.lines.size()) << c.lines.back();
+  }
+  // A NIP line at the very end, or with only its date line, opens no document: the title that
+  // would tell its kind is missing.
+  for (const std::vector<std::string>& lines :
+       std::vector<std::vector<std::string>>{{"NIP: 1"}, {"NIP: 1", Pad("12-05-2014", "1")}}) {
+    std::string text = DayText(lines);
+    text.resize(text.size() - 2);
+    const TReport report = ParseReport(1, "x.day", MakeFileBytes(text));
+    EXPECT_TRUE(report.Receipts.empty());
+    EXPECT_EQ(report.NipLine, "NIP: 1");
   }
 }
 

@@ -91,9 +91,9 @@ TEST(SpecialFilesTest, ANameWithALineBreakStaysOnOneLineOfTheMessage) {
     ReadFileBytes(fifo, FileReadMode::kBuffer);
     FAIL() << "no error";
   } catch (const JournalError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "Cannot open file \"" + (folder.Path() / "x\\x0Ay.day").string() +
-                  "\". Not a regular file");
+    EXPECT_EQ(std::string(error.what()), "Cannot open file \"" +
+                                             (folder.Path() / "x\\x0Ay.day").string() +
+                                             "\". Not a regular file");
   }
 }
 

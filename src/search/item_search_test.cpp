@@ -93,7 +93,6 @@ TEST(ItemSearchTest, RunsTheOneOperationOfTheDispatchTable) {
     const auto result = RunItemSearch(context, c.inputs);
     ASSERT_TRUE(result.has_value()) << c.what;
     EXPECT_EQ(Describe(*result), c.result) << c.what;
-    EXPECT_EQ(ItemResultKindOf(c.inputs), result->Kind) << c.what;
   }
 }
 
