@@ -213,7 +213,7 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     runs = failures = 0
-    for preset, seed in (("small", "1"), ("small", "29")):
+    for preset, seed in (("small", "1"), ("small", "29"), ("small-service", "7")):
         folder = os.path.join(work, preset + seed)
         subprocess.run([generator, preset, folder, seed], check=True, capture_output=True)
         checker = check_folder(ejcli, folder)

@@ -144,6 +144,7 @@ struct RegisterState {
   std::string EcrId;       // "ABC 12345678"
   std::string FolderBase;  // "ABC12345678"
   int ReportNumber = 0;
+  std::string Nip = "NIP: 525-000-11-22";
   int PrintNumber = 0;
   int ReceiptNumber = 0;  // receipts are numbered on across days and cards
   const RateTable* Rates = &kRates;
@@ -248,7 +249,7 @@ class DayWriter {
   void Header() {
     Line(CenterText(Cp("SKLEP SPOŻYWCZY \"POD LIPĄ\"")));
     Line(CenterText(Cp("ul. Lipowa 5, 00-950 Warszawa")));
-    Line(CenterText("NIP: 525-000-11-22"));
+    Line(CenterText(reg_.Nip));
     Line(Pad(DateText(date_), std::to_string(++reg_.PrintNumber)));
   }
 
@@ -470,6 +471,12 @@ std::optional<GeneratorOptions> PresetOptions(std::string_view name) {
     options.CardsPerRegister = 2;
     options.DaysPerCard = 24;
     options.ReceiptsPerDay = 16;
+  } else if (name == "small-service") {
+    options.Registers = 2;
+    options.CardsPerRegister = 2;
+    options.DaysPerCard = 24;
+    options.ReceiptsPerDay = 16;
+    options.ServiceVisits = true;
   } else if (name == "medium") {
     options.Registers = 2;
     options.CardsPerRegister = 2;
@@ -515,6 +522,10 @@ GeneratedFolder GenerateReportFolder(const std::filesystem::path& folder,
       CardSpan span{reg.ReportNumber + 1, 0, date, date};
       for (int d = 0; d < options.DaysPerCard; ++d, ++day) {
         if (IsSunday(date)) date = AddDays(date, 1);  // closed on Sundays
+        if (options.ServiceVisits && d == options.DaysPerCard / 2) {
+          reg.ReportNumber = std::max(0, reg.ReportNumber - 3);
+          reg.Nip = "NIP: 525-000-" + Digits(10 + c, 2) + "-" + Digits(40 + day % 50, 2);
+        }
         DayWriter writer(reg, random, products, date);
         ++reg.ReportNumber;
         if (day == 0 || day == reg.RatesChangeDay) {

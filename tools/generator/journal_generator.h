@@ -19,9 +19,13 @@ struct GeneratorOptions {
   int StartYear = 2014;
   int StartMonth = 3;
   int StartDay = 1;
+  // A service visit halfway through each card: the register's NIP text changes and its report
+  // numbers go back three, so later day folders reuse numbers, as real cards sometimes do.
+  bool ServiceVisits = false;
 };
 
-// "tiny", "small" (the bundled sample), "medium" or "large" (three busy years on one card).
+// "tiny", "small" (the bundled sample), "small-service" (small with service visits), "medium"
+// or "large" (three busy years on one card).
 std::optional<GeneratorOptions> PresetOptions(std::string_view name);
 
 struct GeneratedFolder {
