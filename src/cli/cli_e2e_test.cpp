@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -40,10 +42,17 @@ class CliEndToEndTest : public ::testing::Test {
     const std::filesystem::path out = journal->Path() / "out.txt";
     const std::filesystem::path err = journal->Path() / "err.txt";
     command += " > \"" + out.string() + "\" 2> \"" + err.string() + "\"";
-    const int raw = std::system(command.c_str());
 #ifdef _WIN32
-    const int status = raw;
+    // cmd.exe drops the first and the last quote of a command line that starts with one; the
+    // line goes as UTF-16, so that Polish letters in arguments reach wmain as typed.
+    const std::string quoted = "\"" + command + "\"";
+    std::wstring wide(static_cast<size_t>(quoted.size()) + 1, L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, quoted.c_str(), -1, wide.data(),
+                                           static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    const int status = _wsystem(wide.c_str());
 #else
+    const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
     return {status, testing::ReadBytes(out), testing::ReadBytes(err)};

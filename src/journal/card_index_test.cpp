@@ -108,7 +108,8 @@ TEST(CardIndexTest, AnErrorKeepsWhatCameBeforeTheFirstFailingFile) {
       ADD_FAILURE() << "no error";
     } catch (const JournalError& error) {
       EXPECT_STREQ(error.what(), "'32.03.2014' is not a valid date");
-      EXPECT_EQ(error.File(), (broken.folder.Path() / "2014/03/01/2.day").string());
+      EXPECT_EQ(error.File(),
+                (broken.folder.Path() / "2014" / "03" / "01" / "2.day").string());
       EXPECT_EQ(error.Line(), 7);
     }
     EXPECT_EQ(Walk(card), std::vector<std::string>{"2014/03/01:1"}) << threads;

@@ -97,7 +97,13 @@ TEST(CardRegistryTest, ReadsTheHistoryFileIgnoringLetterCase) {
   EXPECT_EQ(first[0], "NR: 001");
   EXPECT_EQ(first[2], "koniec");
   EXPECT_EQ(Trim(first[3]), Utf8ToCp1250("NOŚNIK OTWARTY"));
-  EXPECT_EQ(registry[0]->Cards[1]->History.Lines().at(0), "exact");
+  // Where names differ only in letter case the exact one is the history; a file system that
+  // ignores case (Windows) holds only one of the two.
+  const bool caseSensitive = std::filesystem::exists(folder.Path() / "ABC12345678.002" /
+                                                     "Historia.dat") &&
+                             testing::ReadBytes(folder.Path() / "ABC12345678.002" /
+                                                "Historia.dat") == "exact\r\n";
+  if (caseSensitive) EXPECT_EQ(registry[0]->Cards[1]->History.Lines().at(0), "exact");
   EXPECT_EQ(SavedLines({registry[0]->Cards[0]->History.Text()}), first) << "the same lines";
   EXPECT_TRUE(registry[0]->Cards[2]->History.empty()) << "an empty history gets no status";
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Cross-builds the core, its tests and ejcli.exe for 64-bit Windows with MinGW-w64, runs the
+# core and CLI tests under wine, checks that ejcli.exe prints the same bytes as the Linux build
+# for the sample journal, and packs build-windows/ejcli-windows.zip (ejcli.exe, the README and
+# the example caption files).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+packages=(g++-mingw-w64-x86-64-posix wine wine64)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+export WINEDEBUG=-all
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$(nproc)" --target ejcli core_tests cli_tests cli_e2e_tests \
+  generator_tests
+ctest --preset windows -j"$(nproc)"
+
+# The same bytes as the Linux build, in the journal's own encoding.
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" --target ejcli >/dev/null
+now=(--now "12.12.2026 09:05")
+commands=(
+  "cards samples/journal"
+  "history samples/journal --ecr BDE20140001 --card 001"
+  "range samples/journal"
+  "search samples/journal --vat C"
+  "search samples/journal --by name --name CHLEB --contains --listing --numbers"
+  "search samples/journal --by reports --show 3"
+  "report samples/journal --by month"
+  "report samples/journal --short"
+)
+for command in "${commands[@]}"; do
+  read -r -a args <<<"$command"
+  linux=$(./build/ejcli --encoding cp1250 "${now[@]}" "${args[@]}" | sha1sum)
+  windows=$(wine ./build-windows/ejcli.exe --encoding cp1250 "${now[@]}" "${args[@]}" | sha1sum)
+  if [ "$linux" != "$windows" ]; then
+    echo "ejcli.exe differs from the Linux build for: ejcli $command"
+    exit 1
+  fi
+done
+echo "ejcli.exe prints the Linux build's bytes for ${#commands[@]} commands on the sample journal"
+
+release=build-windows/ejcli-windows
+rm -rf "$release" "$release.zip"
+mkdir -p "$release"
+cp build-windows/ejcli.exe README.md docs/Strings.ini docs/Strings.pl.ini "$release/"
+(cd build-windows && cmake -E tar cf ejcli-windows.zip --format=zip ejcli-windows)
+echo "$(stat -c %s build-windows/ejcli.exe) bytes: build-windows/ejcli.exe; build-windows/ejcli-windows.zip"
