@@ -4,34 +4,24 @@
 #include <limits>
 
 #include "common/journal_error.h"
+#include "common/wide_math.h"
 
 namespace ej {
 namespace {
 
-using Wide = __int128;
+// value / step rounded to the nearest integer, ties away from zero. REQUIRES: step > 0.
+int64_t DivideRounded(int64_t value, int64_t step) { return *MulDivRounded(value, 1, step); }
 
-// Rounds numerator / denominator to the nearest integer, ties away from zero.
-Wide DivideRounded(Wide numerator, Wide denominator) {
-  if (denominator < 0) {
-    numerator = -numerator;
-    denominator = -denominator;
-  }
-  const bool negative = numerator < 0;
-  const Wide magnitude = negative ? -numerator : numerator;
-  const Wide exact = magnitude / denominator;
-  const Wide remainder = magnitude % denominator;
-  const Wide rounded = (remainder * 2 >= denominator) ? exact + 1 : exact;
-  return negative ? -rounded : rounded;
+// A computed amount; none (out of range) is an overflow.
+Amount Checked(std::optional<int64_t> raw) {
+  if (!raw) ThrowIntegerOverflow();
+  return Amount::FromRaw(*raw);
 }
 
-bool InRange(Wide raw) {
-  return raw <= std::numeric_limits<int64_t>::max() && raw >= std::numeric_limits<int64_t>::min();
-}
-
-// A computed amount; out of range is an overflow.
-Amount Checked(Wide raw) {
-  if (!InRange(raw)) ThrowIntegerOverflow();
-  return Amount::FromRaw(static_cast<int64_t>(raw));
+int64_t StepOf(int decimals) {
+  int64_t step = 1;
+  for (int d = decimals; d < 4; ++d) step *= 10;
+  return step;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -53,19 +43,21 @@ Amount ParseAmount(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  Wide units = 0;
+  constexpr uint64_t kMaxUnits = std::numeric_limits<int64_t>::max();
+  uint64_t units = 0;
   int digits = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
-    units = units * 10 + (text[i] - '0');
-    if (units > std::numeric_limits<int64_t>::max()) return Amount();
+    const auto digit = static_cast<uint64_t>(text[i] - '0');
+    if (units > (kMaxUnits - digit) / 10) return Amount();
+    units = units * 10 + digit;
   }
-  Wide fraction = 0;
+  uint64_t fraction = 0;
   int decimals = 0;
   bool roundUp = false;
   if (i < text.size() && text[i] == '.') {
     for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits, ++decimals) {
       if (decimals < 4) {
-        fraction = fraction * 10 + (text[i] - '0');
+        fraction = fraction * 10 + static_cast<uint64_t>(text[i] - '0');
       } else if (decimals == 4) {
         roundUp = text[i] >= '5';
       }
@@ -73,50 +65,57 @@ Amount ParseAmount(std::string_view text) {
   }
   if (i != text.size() || digits == 0) return Amount();
   for (int d = decimals; d < 4; ++d) fraction *= 10;
-  Wide raw = units * Amount::kScale + fraction + (roundUp ? 1 : 0);
-  if (negative) raw = -raw;
   // The reader's rule: a value out of range reads 0.
-  return InRange(raw) ? Amount::FromRaw(static_cast<int64_t>(raw)) : Amount();
+  const uint64_t magnitudeLimit = negative ? uint64_t{1} << 63 : kMaxUnits;
+  const uint64_t scale = Amount::kScale;
+  const uint64_t tail = fraction + (roundUp ? 1 : 0);
+  if (units > (magnitudeLimit - tail) / scale) return Amount();
+  const uint64_t magnitude = units * scale + tail;
+  return Amount::FromRaw(negative ? static_cast<int64_t>(0 - magnitude)
+                                  : static_cast<int64_t>(magnitude));
 }
 
 Amount MulDiv(Amount a, Amount b, int64_t divisor) {
-  const Wide product = static_cast<Wide>(a.Raw()) * b.Raw();
-  return Checked(DivideRounded(product, static_cast<Wide>(divisor) * Amount::kScale));
+  if (divisor > std::numeric_limits<int64_t>::max() / Amount::kScale ||
+      divisor < std::numeric_limits<int64_t>::min() / Amount::kScale) {
+    ThrowIntegerOverflow();
+  }
+  return Checked(MulDivRounded(a.Raw(), b.Raw(), divisor * Amount::kScale));
 }
 
 Amount PercentOf(Amount a, Amount b) {
-  const Wide numerator = static_cast<Wide>(a.Raw()) * 100 * Amount::kScale;
-  return Checked(DivideRounded(numerator, b.Raw()));
+  return Checked(MulDivRounded(a.Raw(), 100 * Amount::kScale, b.Raw()));
 }
 
 Amount RoundAmount(Amount value, int decimals) {
-  Wide step = 1;
-  for (int d = decimals; d < 4; ++d) step *= 10;
-  return Checked(DivideRounded(value.Raw(), step) * step);
+  const int64_t step = StepOf(decimals);
+  const int64_t steps = DivideRounded(value.Raw(), step);
+  if (steps > std::numeric_limits<int64_t>::max() / step ||
+      steps < std::numeric_limits<int64_t>::min() / step) {
+    ThrowIntegerOverflow();
+  }
+  return Amount::FromRaw(steps * step);
 }
 
 std::string FormatAmount(Amount value, int decimals) {
-  Wide step = 1;
-  for (int d = decimals; d < 4; ++d) step *= 10;
-  Wide scaled = DivideRounded(value.Raw(), step);
+  const int64_t scaled = DivideRounded(value.Raw(), StepOf(decimals));
   const bool negative = scaled < 0;
-  if (negative) scaled = -scaled;
-  Wide unitScale = 1;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : scaled;
+  uint64_t unitScale = 1;
   for (int d = 0; d < decimals; ++d) unitScale *= 10;
-  const Wide units = scaled / unitScale;
-  Wide fraction = scaled % unitScale;
+  uint64_t rest = magnitude / unitScale;
+  uint64_t fraction = magnitude % unitScale;
 
   std::string integral;
-  Wide rest = units;
   do {
-    integral.insert(integral.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+    integral.insert(integral.begin(), static_cast<char>('0' + rest % 10));
     rest /= 10;
   } while (rest != 0);
   std::string text = negative ? "-" + integral : integral;
   if (decimals > 0) {
     std::string digits(static_cast<size_t>(decimals), '0');
     for (int d = decimals - 1; d >= 0; --d) {
-      digits[static_cast<size_t>(d)] = static_cast<char>('0' + static_cast<int>(fraction % 10));
+      digits[static_cast<size_t>(d)] = static_cast<char>('0' + fraction % 10);
       fraction /= 10;
     }
     text += "." + digits;
