@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "journal/platform/hidden_entry.h"
 
 namespace ej {
 namespace {
@@ -12,19 +10,9 @@ namespace {
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
-bool IsHidden(const std::filesystem::directory_entry& entry) {
-#ifdef _WIN32
-  const DWORD attributes = GetFileAttributesW(entry.path().c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
-#else
-  return entry.path().filename().string().starts_with('.');
-#endif
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperAscii(x) == UpperAscii(y);
+         });
 }
 
 // Every entry of the folder with its name, in listing order.
@@ -40,11 +28,12 @@ std::vector<Entry> ListEntries(const std::filesystem::path& folder) {
   if (error) return entries;
   for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
     if (error) break;
-    entries.push_back({*it, it->path().filename().string()});
+    // The name as UTF-8 on every system: Windows' own names are UTF-16.
+    const std::u8string name = it->path().filename().u8string();
+    entries.push_back({*it, std::string(name.begin(), name.end())});
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return CompareEntryNames(a.name, b.name) < 0;
-  });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return CompareEntryNames(a.name, b.name) < 0; });
   return entries;
 }
 
@@ -70,13 +59,13 @@ int CompareEntryNames(std::string_view a, std::string_view b) {
 std::vector<std::filesystem::path> ListSubfolders(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> folders;
   for (const Entry& e : ListEntries(folder)) {
-    if (IsFolder(e.entry) && !IsHidden(e.entry)) folders.push_back(e.entry.path());
+    if (IsFolder(e.entry) && !IsHiddenEntry(e.entry)) folders.push_back(e.entry.path());
   }
   return folders;
 }
 
 std::vector<std::filesystem::path> ListFilesWithExtension(const std::filesystem::path& folder,
-                                                         std::string_view extension) {
+                                                          std::string_view extension) {
   std::vector<std::filesystem::path> files;
   for (const Entry& e : ListEntries(folder)) {
     const std::string_view name = e.name;

@@ -1,16 +1,15 @@
-// ejcli: the electronic journal reader's command line.
+// ejcli on Windows: the arguments arrive as UTF-16 and are passed on as UTF-8 whatever the
+// console's code page; output is written as the exact bytes produced.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-
-// Arguments as UTF-8 whatever the console's code page; output as the exact bytes produced.
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
@@ -23,8 +22,3 @@ int wmain(int argc, wchar_t** argv) {
   }
   return ej::cli::Run(args, std::cout, std::cerr);
 }
-#else
-int main(int argc, char** argv) {
-  return ej::cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
-}
-#endif
