@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a Debian machine (run as root); does nothing when it is there.
-# Qt 6 Widgets for the window; Liberation Mono stands in for "Courier New" with the same metrics,
-# so 42-column journal lines line up; poppler's tools read printed PDFs back in the tests.
+# Installs what the build needs on a Debian machine (run as root), and the Debian packages named
+# as arguments; does nothing when they are there. Qt 6 Widgets for the window; Liberation Mono
+# stands in for "Courier New" with the same metrics, so 42-column journal lines line up;
+# poppler's tools read printed PDFs back in the tests.
+#   bash scripts/setup.sh [PACKAGE...]
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev python3 qt6-base-dev fonts-liberation poppler-utils)
+packages=(cmake g++ make libgtest-dev python3 qt6-base-dev fonts-liberation poppler-utils "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -5,16 +5,7 @@
 # the example caption files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-packages=(g++-mingw-w64-x86-64-posix wine wine64)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64
 export WINEDEBUG=-all
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$(nproc)" --target ejcli core_tests cli_tests cli_e2e_tests \

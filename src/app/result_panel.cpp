@@ -20,40 +20,44 @@
 namespace ej::app {
 namespace {
 
-// A small printer: paper feeding into the body, the printed sheet coming out of the tray.
-QIcon PrinterIcon(const QPalette& palette) {
+// A 24 x 24 icon drawn by `draw` with the palette's text colour as pen, on white.
+template <typename Draw>
+QIcon DrawnIcon(const QPalette& palette, Draw&& draw) {
   QPixmap pixmap(24, 24);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
   painter.setBrush(Qt::white);
-  painter.drawRect(QRectF(6.5, 2.5, 11, 7));
-  painter.setBrush(palette.color(QPalette::Mid));
-  painter.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);
-  painter.setBrush(Qt::white);
-  painter.drawRect(QRectF(6.5, 14.5, 11, 7));
-  painter.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
-  painter.drawLine(QPointF(8.5, 19.5), QPointF(13.5, 19.5));
+  draw(painter);
+  painter.end();
   return QIcon(pixmap);
+}
+
+// A small printer: paper feeding into the body, the printed sheet coming out of the tray.
+QIcon PrinterIcon(const QPalette& palette) {
+  return DrawnIcon(palette, [&palette](QPainter& painter) {
+    painter.drawRect(QRectF(6.5, 2.5, 11, 7));
+    painter.setBrush(palette.color(QPalette::Mid));
+    painter.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(6.5, 14.5, 11, 7));
+    painter.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+    painter.drawLine(QPointF(8.5, 19.5), QPointF(13.5, 19.5));
+  });
 }
 
 // "PDF" on a sheet.
 QIcon PdfIcon(const QPalette& palette) {
-  QPixmap pixmap(24, 24);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
-  painter.setBrush(Qt::white);
-  painter.drawRect(QRectF(4.5, 1.5, 15, 21));
-  QFont font = painter.font();
-  font.setPixelSize(7);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor(180, 20, 20));
-  painter.drawText(QRectF(4.5, 8, 15, 9), Qt::AlignCenter, "PDF");
-  return QIcon(pixmap);
+  return DrawnIcon(palette, [](QPainter& painter) {
+    painter.drawRect(QRectF(4.5, 1.5, 15, 21));
+    QFont font = painter.font();
+    font.setPixelSize(7);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(180, 20, 20));
+    painter.drawText(QRectF(4.5, 8, 15, 9), Qt::AlignCenter, "PDF");
+  });
 }
 
 QToolButton* BarButton(const QString& name, const QIcon& icon, QWidget* parent) {

@@ -36,7 +36,7 @@ JournalError IndexError(const std::filesystem::path& card, FileReadMode mode) {
   return JournalError("");
 }
 
-TEST(SpecialFilesTest, OnlyARegularFileIsAHistory) {
+TEST(UnusualEntriesTest, OnlyARegularFileIsAHistory) {
   TempFolder folder;
   MakeFifo(folder.Path() / "ABC12345678.001" / "Historia.dat");
   folder.MakeFolder("ABC12345678.002/Historia.dat");
@@ -49,7 +49,7 @@ TEST(SpecialFilesTest, OnlyARegularFileIsAHistory) {
   EXPECT_EQ(registry[0]->Cards[2]->History.Lines().size(), 3u);
 }
 
-TEST(SpecialFilesTest, APipeNamedLikeADayFileIsAnUnreadableDayFile) {
+TEST(UnusualEntriesTest, APipeNamedLikeADayFileIsAnUnreadableDayFile) {
   for (FileReadMode mode : {FileReadMode::kMap, FileReadMode::kBuffer}) {
     TempFolder folder;
     folder.Write("2014/03/01/0001.day", ClosedDay());
@@ -62,7 +62,7 @@ TEST(SpecialFilesTest, APipeNamedLikeADayFileIsAnUnreadableDayFile) {
   }
 }
 
-TEST(SpecialFilesTest, EveryErrorNamesItsFile) {
+TEST(UnusualEntriesTest, EveryErrorNamesItsFile) {
   const struct {
     const char* name;
     std::string message;
@@ -79,7 +79,7 @@ TEST(SpecialFilesTest, EveryErrorNamesItsFile) {
   }
 }
 
-TEST(SpecialFilesTest, ANameWithALineBreakStaysOnOneLineOfTheMessage) {
+TEST(UnusualEntriesTest, ANameWithALineBreakStaysOnOneLineOfTheMessage) {
   TempFolder folder;
   MakeFifo(folder.Path() / "2014" / "03" / "01" / "00\n01.day");
   const JournalError error = IndexError(folder.Path(), FileReadMode::kMap);
@@ -97,7 +97,7 @@ TEST(SpecialFilesTest, ANameWithALineBreakStaysOnOneLineOfTheMessage) {
   }
 }
 
-TEST(SpecialFilesTest, DayFileNumbersCompareWithoutOverflow) {
+TEST(UnusualEntriesTest, DayFileNumbersCompareWithoutOverflow) {
   EXPECT_LT(CompareDayFiles("-2147483648.day", "2147483647.day"), 0);
   EXPECT_GT(CompareDayFiles("2147483647.day", "-2147483648.day"), 0);
   EXPECT_EQ(CompareDayFiles("0012.day", "12.day"), 0);
