@@ -87,6 +87,8 @@ std::string Utf8ToCp1250(std::string_view utf8) {
   return out;
 }
 
+char Cp1250UpperChar(char c) { return static_cast<char>(UpperByte(static_cast<unsigned char>(c))); }
+
 std::string Cp1250Upper(std::string_view bytes) {
   std::string out(bytes);
   for (char& c : out) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));

@@ -34,6 +34,8 @@ std::string Utf8ToCp1250(std::string_view utf8);
 
 // Upper-cases Windows-1250 text as an upper-case edit field does, Polish letters included.
 std::string Cp1250Upper(std::string_view bytes);
+// The same for one byte.
+char Cp1250UpperChar(char c);
 
 // A UTF-8 string literal turned into Windows-1250 bytes at compile time, so that journal markers
 // can be written readably in the source: constexpr Cp1250Literal kTitle{"MIESIĘCZNY"};

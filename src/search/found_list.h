@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -60,8 +59,9 @@ struct TReportView {
 using FoundView = std::variant<TReceiptView, TReportView>;
 
 // Like the window's list box, the list refuses an entry whose text it already holds, letter case
-// ignored; the test is a hash lookup, so a year of a busy shop (100,000 entries and more) fills
-// it in linear time.
+// ignored. The test is a lookup in an open-addressing table of entry positions, hashed and
+// compared on the upper-cased text as it goes: no copy of a text is made, so a busy shop's years
+// (300,000 entries and more) fill it in linear time without an allocation per entry.
 class FoundList {
  public:
   // Appends the entry unless an entry with the same text is there; returns whether it did.
@@ -77,8 +77,12 @@ class FoundList {
   std::vector<std::string> Texts() const;
 
  private:
+  // The slot for `text`: the one holding an entry with that text, or the empty one to fill.
+  size_t SlotOf(std::string_view text) const;
+  void Grow();
+
   std::vector<FoundView> entries_;
-  std::unordered_set<std::string> foldedTexts_;
+  std::vector<uint32_t> slots_;  // entry position + 1; 0 is empty; a power of two in size
 };
 
 }  // namespace ej

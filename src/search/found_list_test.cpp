@@ -1,0 +1,41 @@
+#include "search/found_list.h"
+
+#include <gtest/gtest.h>
+
+namespace ej {
+namespace {
+
+TReceiptView View(const std::string& text) { return TReceiptView(0, 0, 0, 0, 0, 0, 0, text); }
+
+// One entry per text, letter case ignored (Polish letters too), in the order first offered; the
+// table grows past any size without losing an entry.
+TEST(FoundListTest, RefusesATextItHoldsInAnyLetterCase) {
+  FoundList list;
+  const struct {
+    std::string text;
+    bool added;
+  } offers[] = {
+      {"000001/001", true},  {"#0078/01032014", true},
+      {"000001/001", false}, {"ab\xB9", true},
+      {"AB\xA5", false},     {"aB\xB9", false},  // ą and Ą
+      {"ab\xA5x", true},     {"", true},
+      {"", false},
+  };
+  for (const auto& offer : offers) {
+    EXPECT_EQ(list.Offer(View(offer.text)), offer.added) << offer.text;
+  }
+  EXPECT_EQ(list.Texts(),
+            (std::vector<std::string>{"000001/001", "#0078/01032014", "ab\xB9", "ab\xA5x", ""}));
+
+  FoundList many;
+  for (int i = 0; i < 100000; ++i) ASSERT_TRUE(many.Offer(View("r" + std::to_string(i))));
+  for (int i = 0; i < 100000; i += 997) EXPECT_FALSE(many.Offer(View("R" + std::to_string(i))));
+  EXPECT_EQ(many.size(), 100000u);
+  EXPECT_EQ(many.Text(54321), "r54321");
+  many.Clear();
+  EXPECT_TRUE(many.empty());
+  EXPECT_TRUE(many.Offer(View("r1")));
+}
+
+}  // namespace
+}  // namespace ej
