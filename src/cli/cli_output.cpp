@@ -13,14 +13,17 @@
 
 namespace ej::cli {
 
-std::string EncodeLines(const std::vector<std::string>& lines, Encoding encoding) {
-  if (encoding == Encoding::kCp1250) return SavedText(lines);
-  std::string out;
-  ForEachSavedLine(lines, [&out](std::string_view line) {
-    out += Cp1250ToUtf8(line);
-    out += '\n';
+void WriteLines(std::ostream& out, const std::vector<std::string>& lines, Encoding encoding) {
+  ForEachSavedLine(lines, [&out, encoding](std::string_view line) {
+    if (encoding == Encoding::kCp1250) {
+      out.write(line.data(), static_cast<std::streamsize>(line.size()));
+      out.write("\r\n", 2);
+    } else {
+      const std::string utf8 = Cp1250ToUtf8(line);
+      out.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
+      out.put('\n');
+    }
   });
-  return out;
 }
 
 void WritePdf(const std::string& file, const CommandOutput& output) {

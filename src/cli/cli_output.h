@@ -22,7 +22,8 @@ struct CommandOutput {
 // "Cannot create file "FILE". REASON"; a failure leaves no half-written file.
 void WritePdf(const std::string& file, const CommandOutput& output);
 
+// Writes the lines to `out` one at a time, without building the whole text first.
 // REQUIRES: the lines are Windows-1250 text.
-std::string EncodeLines(const std::vector<std::string>& lines, Encoding encoding);
+void WriteLines(std::ostream& out, const std::vector<std::string>& lines, Encoding encoding);
 
 }  // namespace ej::cli

@@ -72,27 +72,27 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (options.Help) {
       std::vector<std::string> usage;
       for (std::string_view line : SplitLines(kUsage)) usage.emplace_back(line);
-      out << EncodeLines(usage, encoding);
+      WriteLines(out, usage, encoding);
       return 0;
     }
     if (options.Version) {
-      out << EncodeLines({"ejcli " + VersionText()}, encoding);
+      WriteLines(out, {"ejcli " + VersionText()}, encoding);
       return 0;
     }
     const CommandOutput output = Execute(options);
     if (const auto pdf = options.Get("pdf")) WritePdf(*pdf, output);
-    out << EncodeLines(output.Lines, encoding);
-    err << EncodeLines(output.Notices, encoding);
+    WriteLines(out, output.Lines, encoding);
+    WriteLines(err, output.Notices, encoding);
     return 0;
   } catch (const UsageError& error) {
-    err << EncodeLines({Utf8ToCp1250(error.what()), "Try 'ejcli --help'."}, encoding);
+    WriteLines(err, {Utf8ToCp1250(error.what()), "Try 'ejcli --help'."}, encoding);
     return 2;
   } catch (const JournalError& error) {
-    err << EncodeLines(ErrorLines(error), encoding);
+    WriteLines(err, ErrorLines(error), encoding);
   } catch (const CommandError& error) {
-    err << EncodeLines({error.what()}, encoding);
+    WriteLines(err, {error.what()}, encoding);
   } catch (const std::exception& error) {
-    err << EncodeLines({Utf8ToCp1250(error.what())}, encoding);
+    WriteLines(err, {Utf8ToCp1250(error.what())}, encoding);
   }
   return 1;
 }
