@@ -8,6 +8,7 @@ folder exactly as it was.
 """
 import hashlib
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -160,9 +161,9 @@ def build_cases():
         f.sized(CARD + "/Historia.dat", b"\r\n" * 4096, 20 * MB)
         f.file(DAY + "0001.day", daily_report())
 
-    @case("a 20 MB day file of empty lines", None)
+    @case("a 50 MB day file of empty lines", None)
     def _(f):
-        f.sized(DAY + "0001.day", b"\r\n" * 4096, 20 * MB)
+        f.sized(DAY + "0001.day", b"\r\n" * 4096, 50 * MB)
 
     @case("a 20 MB day file of one line", None)
     def _(f):
@@ -257,10 +258,18 @@ def input_bytes(folder):
     return total
 
 
-def run(ejcli, args, limit_seconds=20):
+def address_space_limit(budget):
+    """The run may not even reserve more than its budget: a reservation in proportion to the
+    lines of a file (not to what they hold) fails under it."""
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (budget, budget))
+    return limit
+
+
+def run(ejcli, args, budget, limit_seconds=20):
     """(status, stdout, stderr) of one ejcli run; status None when it did not end in time."""
     process = subprocess.Popen([ejcli, "--encoding", "utf8"] + args, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE)
+                               stderr=subprocess.PIPE, preexec_fn=address_space_limit(budget))
     try:
         out, err = process.communicate(timeout=limit_seconds)
     except subprocess.TimeoutExpired:
@@ -297,7 +306,8 @@ def check(ejcli, name, folder, expect, failing):
     budget = 100 * MB + 6 * input_bytes(folder)
     for args in (["cards", folder], ["range", folder], ["search", folder, "--numbers"],
                  ["report", folder, "--by", "numbers"]):
-        status, out, err = run(ejcli, args)
+        # Address space: the budget and room for the program, its libraries and thread stacks.
+        status, out, err = run(ejcli, args, 256 * MB + 2 * budget)
         what = "%s: ejcli %s" % (name, args[0])
         if status is None:
             faults.append(what + ": did not end within 20 seconds")
