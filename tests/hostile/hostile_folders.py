@@ -268,8 +268,11 @@ def address_space_limit(budget):
 
 def run(ejcli, args, budget, limit_seconds=20):
     """(status, stdout, stderr) of one ejcli run; status None when it did not end in time."""
+    # One malloc arena per thread would reserve 64 MB of address space each on a many-core
+    # machine; two are enough for the limit to measure the program, not the allocator.
     process = subprocess.Popen([ejcli, "--encoding", "utf8"] + args, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, preexec_fn=address_space_limit(budget))
+                               stderr=subprocess.PIPE, preexec_fn=address_space_limit(budget),
+                               env=dict(os.environ, MALLOC_ARENA_MAX="2"))
     try:
         out, err = process.communicate(timeout=limit_seconds)
     except subprocess.TimeoutExpired:
