@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   double shown = ShownSeconds(window, list);
   uint64_t after = ej::bench::ResidentBytes();
   const size_t entries = static_cast<size_t>(list->model()->rowCount());
-  Report("VAT letter C, found entries", search, shown, entries, after - before);
+  Report("VAT letter C, found entries", search, shown, entries, before, after);
   std::printf("%-34s %6.4f s a page, %d pages\n", "  scrolling the list", SecondsPerPage(list, 200),
               200);
 
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   shown = ShownSeconds(window, memo);
   after = ej::bench::ResidentBytes();
   Report("name part SER, item listing", search, shown,
-         static_cast<size_t>(memo->document()->blockCount()), after - before);
+         static_cast<size_t>(memo->document()->blockCount()), before, after);
   std::printf("%-34s %6.4f s a page, %d pages\n", "  scrolling the listing",
               SecondsPerPage(memo, 200), 200);
   return 0;
