@@ -54,12 +54,15 @@ double SecondsPerPage(QAbstractScrollArea* view, int pages) {
   return seconds / pages;
 }
 
-void Report(const char* what, double search, double shown, size_t count, uint64_t memory) {
+// `before` and `after` are resident sizes around the shown runs; memory the allocator kept from
+// earlier runs can make the growth negative.
+void Report(const char* what, double search, double shown, size_t count, uint64_t before,
+            uint64_t after) {
+  const double growth = (static_cast<double>(after) - static_cast<double>(before)) / (1 << 20);
   std::printf(
-      "%-34s search %6.3f s, shown %6.3f s: display adds %5.1f %% (%zu lines; holding "
-      "them takes %s)\n",
-      what, search, shown, 100 * (shown - search) / search, count,
-      ej::bench::Megabytes(memory).c_str());
+      "%-34s search %6.3f s, shown %6.3f s: display adds %5.1f %% (%zu lines; resident size "
+      "%+.1f MB)\n",
+      what, search, shown, 100 * (shown - search) / search, count, growth);
 }
 
 }  // namespace
