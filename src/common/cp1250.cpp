@@ -40,34 +40,6 @@ char EncodeCp1250(char32_t code) {
   return '?';
 }
 
-unsigned char UpperByte(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
-  switch (c) {
-    case 0x9A:
-    case 0x9C:
-    case 0x9D:
-    case 0x9E:
-    case 0x9F:
-      return static_cast<unsigned char>(c - 0x10);
-    case 0xB3:
-      return 0xA3;
-    case 0xB9:
-      return 0xA5;
-    case 0xBA:
-      return 0xAA;
-    case 0xBE:
-      return 0xBC;
-    case 0xBF:
-      return 0xAF;
-    case 0xF7:
-      return c;  // division sign
-    default:
-      break;
-  }
-  if (c >= 0xE0 && c <= 0xFE) return static_cast<unsigned char>(c - 0x20);
-  return c;
-}
-
 }  // namespace
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
@@ -87,11 +59,9 @@ std::string Utf8ToCp1250(std::string_view utf8) {
   return out;
 }
 
-char Cp1250UpperChar(char c) { return static_cast<char>(UpperByte(static_cast<unsigned char>(c))); }
-
 std::string Cp1250Upper(std::string_view bytes) {
   std::string out(bytes);
-  for (char& c : out) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
+  for (char& c : out) c = Cp1250UpperChar(c);
   return out;
 }
 

@@ -34,8 +34,35 @@ std::string Utf8ToCp1250(std::string_view utf8);
 
 // Upper-cases Windows-1250 text as an upper-case edit field does, Polish letters included.
 std::string Cp1250Upper(std::string_view bytes);
-// The same for one byte.
-char Cp1250UpperChar(char c);
+// The same for one byte; inline, for the found list's hashing of every entry.
+constexpr char Cp1250UpperChar(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 'a' + 'A');
+  switch (b) {
+    case 0x9A:  // š ś ť ž ź
+    case 0x9C:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F:
+      return static_cast<char>(b - 0x10);
+    case 0xB3:  // ł
+      return static_cast<char>(0xA3);
+    case 0xB9:  // ą
+      return static_cast<char>(0xA5);
+    case 0xBA:  // ş
+      return static_cast<char>(0xAA);
+    case 0xBE:  // ľ
+      return static_cast<char>(0xBC);
+    case 0xBF:  // ż
+      return static_cast<char>(0xAF);
+    case 0xF7:  // the division sign has no capital
+      return c;
+    default:
+      break;
+  }
+  if (b >= 0xE0 && b <= 0xFE) return static_cast<char>(b - 0x20);
+  return c;
+}
 
 // A UTF-8 string literal turned into Windows-1250 bytes at compile time, so that journal markers
 // can be written readably in the source: constexpr Cp1250Literal kTitle{"MIESIĘCZNY"};
