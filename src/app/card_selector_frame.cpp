@@ -97,14 +97,10 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   layout->setColumnStretch(1, 2);
   setMinimumWidth(336);
 
-  connect(btnLoad, &QToolButton::clicked, this,
-          [this] { Guarded(this, [this] { btnLoadClick(); }); });
-  connect(btnInfo, &QToolButton::clicked, this,
-          [this] { Guarded(this, [this] { btnInfoClick(); }); });
-  connect(cbEcrID_, &QComboBox::currentIndexChanged, this,
-          [this] { Guarded(this, [this] { cbEcrIDChange(); }); });
-  connect(cbSDID_, &QComboBox::currentIndexChanged, this,
-          [this] { Guarded(this, [this] { cbSDIDChange(); }); });
+  ConnectGuarded(btnLoad, &QToolButton::clicked, this, [this] { btnLoadClick(); });
+  ConnectGuarded(btnInfo, &QToolButton::clicked, this, [this] { btnInfoClick(); });
+  ConnectGuarded(cbEcrID_, &QComboBox::currentIndexChanged, this, [this] { cbEcrIDChange(); });
+  ConnectGuarded(cbSDID_, &QComboBox::currentIndexChanged, this, [this] { cbSDIDChange(); });
 }
 
 template <typename Step>

@@ -2,6 +2,8 @@
 // error box and the event loop goes on; whatever the handler did before the error stays done.
 #pragma once
 
+#include <QObject>
+#include <QWidget>
 #include <exception>
 #include <new>
 #include <utility>
@@ -26,6 +28,12 @@ void Guarded(QWidget* owner, Handler&& handler) {
   } catch (const std::exception& error) {
     ShowErrorBox(owner, QString::fromLocal8Bit(error.what()));
   }
+}
+
+// Connects the sender's signal to `handler`, run inside Guarded with `owner` owning the error box.
+template <typename Sender, typename Signal, typename Handler>
+void ConnectGuarded(Sender* sender, Signal signal, QWidget* owner, Handler handler) {
+  QObject::connect(sender, signal, owner, [owner, handler] { Guarded(owner, handler); });
 }
 
 }  // namespace ej::app

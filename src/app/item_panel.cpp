@@ -115,9 +115,7 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
 void ItemPanel::EnableCriterionInputs(bool name, bool vat, bool listing) {
   eItemName_->setEnabled(name);
   cbVAT_->setEnabled(vat);
-  chExcise_->setEnabled(listing);
-  rbFullName_->setEnabled(listing);
-  rbConstName_->setEnabled(listing);
+  SetEnabled({chExcise_, rbFullName_, rbConstName_}, listing);
   emit criterionClicked();
 }
 
@@ -129,14 +127,9 @@ void ItemPanel::rbNoFiscalReceiptsClick() { EnableCriterionInputs(false, false, 
 void ItemPanel::rbReportsClick() { EnableCriterionInputs(false, false, false); }
 
 void ItemPanel::EnableRangeInputs(bool numbers) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{lblFromRptNumItems_, lblToRptNumItems_,
-                                                         cbFromRptNumItems_, cbToRptNumItems_}) {
-    widget->setEnabled(numbers);
-  }
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{lblFromDate_, lblToDate_, dtpFromDate_, dtpToDate_}) {
-    widget->setEnabled(!numbers);
-  }
+  SetEnabled({lblFromRptNumItems_, lblToRptNumItems_, cbFromRptNumItems_, cbToRptNumItems_},
+             numbers);
+  SetEnabled({lblFromDate_, lblToDate_, dtpFromDate_, dtpToDate_}, !numbers);
 }
 
 void ItemPanel::rbByRptNUmItemsClick() { EnableRangeInputs(true); }

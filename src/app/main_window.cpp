@@ -107,10 +107,9 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   resize(minimumSize());
 
   connect(pnlByItems_, &ItemPanel::criterionClicked, this, [this] { ClearResults(); });
-  connect(pnlByItems_, &ItemPanel::searchClicked, this,
-          [this] { Guarded(this, [this] { btnSearchItemsClick(); }); });
-  connect(pnlByReports_, &ReportPanel::searchClicked, this,
-          [this] { Guarded(this, [this] { btnSearchReportsClick(); }); });
+  ConnectGuarded(pnlByItems_, &ItemPanel::searchClicked, this, [this] { btnSearchItemsClick(); });
+  ConnectGuarded(pnlByReports_, &ReportPanel::searchClicked, this,
+                 [this] { btnSearchReportsClick(); });
 }
 
 MainWindow::~MainWindow() {
@@ -134,12 +133,6 @@ QSize MainWindow::SearchModesMinimumSize() {
   pnlByReports_->hide();
   pnlReports_->hide();
   return size;
-}
-
-template <typename Handler>
-void MainWindow::Connect(QToolButton* button, Handler handler) {
-  connect(button, &QToolButton::clicked, this,
-          [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
 }
 
 QWidget* MainWindow::NewToolbar() {
@@ -167,9 +160,9 @@ QWidget* MainWindow::NewToolbar() {
   toolbar->addWidget(btnExit);
   addToolBar(Qt::LeftToolBarArea, toolbar);
 
-  Connect(btnSettings_, &MainWindow::btnSettingsClick);
-  Connect(btnByItems, &MainWindow::btnByItemsClick);
-  Connect(btnByReport, &MainWindow::btnByReportClick);
+  ConnectGuarded(btnSettings_, &QToolButton::clicked, this, [this] { btnSettingsClick(); });
+  ConnectGuarded(btnByItems, &QToolButton::clicked, this, [this] { btnByItemsClick(); });
+  ConnectGuarded(btnByReport, &QToolButton::clicked, this, [this] { btnByReportClick(); });
   connect(btnExit, &QToolButton::clicked, this, &QWidget::close);
   return toolbar;
 }
@@ -194,8 +187,7 @@ QWidget* MainWindow::NewSettingsRow() {
   layout->addWidget(eRptFolder_, 1, 0);
   layout->addWidget(BitBtn1, 1, 1);
   layout->setColumnStretch(0, 1);
-  connect(BitBtn1, &QToolButton::clicked, this,
-          [this] { Guarded(this, [this] { BitBtn1Click(); }); });
+  ConnectGuarded(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
   connect(eRptFolder_, &QLineEdit::returnPressed, BitBtn1, &QToolButton::click);
   return pnlSettings_;
 }

@@ -80,8 +80,6 @@ class MainWindow : public QMainWindow {
   QWidget* NewResultArea();
   QSize SearchModesMinimumSize();
   void EnterSearchMode(int panel, std::function<void()> clearResults);
-  template <typename Handler>
-  void Connect(QToolButton* button, Handler handler);
 
   QString reportFolder_;
   RangeMessages messages_;

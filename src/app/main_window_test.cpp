@@ -545,8 +545,8 @@ class MainWindowTest : public QObject {
     Click("rbReports");
     Click("rbByRptNUmItems");
     SearchItems();
-    for (const char* file : {"ABC12345678.002/2014/02/28/0005.day",
-                             "ABC12345678.002/2014/03/01/0006.day"}) {
+    for (const char* file :
+         {"ABC12345678.002/2014/02/28/0005.day", "ABC12345678.002/2014/03/01/0006.day"}) {
       std::filesystem::resize_file(folder_->Path() / file, 0);
     }
     for (int row = 0; row < 3; ++row) {

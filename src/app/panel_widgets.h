@@ -18,6 +18,10 @@ Widget* Named(const QString& name, QWidget* parent) {
   return widget;
 }
 
+inline void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+  for (QWidget* widget : widgets) widget->setEnabled(enabled);
+}
+
 // One exclusive group per set of choices. Radio buttons left to their parent's grouping would
 // also count the radio buttons of nested boxes as theirs, and a click on the selected criterion
 // could then clear it.

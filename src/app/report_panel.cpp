@@ -73,14 +73,8 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void ReportPanel::EnableSelectionInputs(bool month, bool period, bool numbers) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{lblFromDateReport_, lblToDateReport_,
-                                                         dtpFromDateReport_, dtpToDateReport_}) {
-    widget->setEnabled(period);
-  }
-  for (QWidget* widget : std::initializer_list<QWidget*>{lblFromNumReport_, lblToNumReport_,
-                                                         cbFromReportNum_, cbToReportNum_}) {
-    widget->setEnabled(numbers);
-  }
+  SetEnabled({lblFromDateReport_, lblToDateReport_, dtpFromDateReport_, dtpToDateReport_}, period);
+  SetEnabled({lblFromNumReport_, lblToNumReport_, cbFromReportNum_, cbToReportNum_}, numbers);
   cbByMonth_->setEnabled(month);
   if (month) rbFull_->setChecked(true);
   rbShort_->setEnabled(!month);

@@ -106,12 +106,9 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   layout->addWidget(bar);
   layout->addWidget(memResult_);
 
-  connect(btnSave_, &QToolButton::clicked, this,
-          [this] { Guarded(this, [this] { btnSaveClick(); }); });
-  connect(btnPrint_, &QToolButton::clicked, this,
-          [this] { Guarded(this, [this] { btnPrintClick(); }); });
-  connect(btnPdf_, &QToolButton::clicked, this,
-          [this] { Guarded(this, [this] { btnPdfClick(); }); });
+  ConnectGuarded(btnSave_, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+  ConnectGuarded(btnPrint_, &QToolButton::clicked, this, [this] { btnPrintClick(); });
+  ConnectGuarded(btnPdf_, &QToolButton::clicked, this, [this] { btnPdfClick(); });
 }
 
 void ResultPanel::SetLines(const std::vector<std::string>& lines) {
