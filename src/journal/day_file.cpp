@@ -53,14 +53,10 @@ void ForEachLineEnd(std::string_view text, LineEnd&& lineEnd) {
   }
 }
 
-DayFile::DayFile(std::unique_ptr<FileBytes> bytes)
-    : bytes_(std::move(bytes)), text_(bytes_->View()) {
+DayFile::DayFile(std::string_view text, std::vector<uint32_t> spare)
+    : text_(text), starts_(std::move(spare)) {
   if (text_.size() >= UINT32_MAX) throw JournalError("Day file too large");
-  // Counted first, then noted into a list of exactly that size: the index never holds more
-  // than it needs, whatever the file holds (a file of empty lines has a start every 2 bytes).
-  size_t breaks = 0;
-  ForEachLineEnd(text_, [&breaks](size_t) { ++breaks; });
-  starts_.reserve(breaks + 2);
+  starts_.clear();
   starts_.push_back(0);
   ForEachLineEnd(text_, [this](size_t end) { starts_.push_back(static_cast<uint32_t>(end)); });
   if (starts_.back() != text_.size()) starts_.push_back(static_cast<uint32_t>(text_.size()));

@@ -1,20 +1,21 @@
-// The text of one day file: its bytes, held once, and where each line starts. A line is a view
-// into the bytes; CR LF, a lone CR or a lone LF ends a line and a final line break adds no empty
-// line. Four bytes per line are kept, nothing is allocated per line.
+// The lines of one day file while it is parsed: the file's bytes and where each line starts.
+// A line is a view into the bytes; CR LF, a lone CR or a lone LF ends a line and a final line
+// break adds no empty line. Four bytes are noted per line, into a list the caller may hand over
+// from the previous file, so that parsing file after file allocates nothing per file. The model
+// keeps no line list: documents and report lines are views into the bytes, split again by
+// SplitLines when shown.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
-
-#include "journal/file_bytes.h"
 
 namespace ej {
 
 class DayFile {
  public:
-  explicit DayFile(std::unique_ptr<FileBytes> bytes);
+  // `spare` is a list to reuse for the line starts; what it holds is dropped.
+  explicit DayFile(std::string_view text, std::vector<uint32_t> spare = {});
 
   size_t LineCount() const { return starts_.size() - 1; }
   // The line without its line break; an empty line for an index past the end.
@@ -27,11 +28,18 @@ class DayFile {
     if (end > begin && text_[end - 1] == '\r') --end;
     return text_.substr(begin, end - begin);
   }
+  // The bytes of `count` lines from line `first` on, their line breaks included.
+  // REQUIRES: first + count <= LineCount().
+  std::string_view Text(size_t first, size_t count) const {
+    return text_.substr(starts_[first], starts_[first + count] - starts_[first]);
+  }
   std::string_view Bytes() const { return text_; }
 
+  // Gives the line-start list back for the next file.
+  std::vector<uint32_t> ReleaseStarts() && { return std::move(starts_); }
+
  private:
-  std::unique_ptr<FileBytes> bytes_;
-  std::string_view text_;         // bytes_'s view, kept to spare a virtual call per line
+  std::string_view text_;
   std::vector<uint32_t> starts_;  // start of every line, then the end of the text
 };
 
@@ -49,6 +57,8 @@ class LineSpan {
     return index < count_ ? file_->Line(first_ + index) : std::string_view();
   }
   uint32_t First() const { return first_; }
+  // The bytes of the run, line breaks included.
+  std::string_view Text() const { return file_->Text(first_, count_); }
 
  private:
   const DayFile* file_ = nullptr;

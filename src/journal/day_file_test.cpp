@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/text.h"
+#include "journal/file_bytes.h"
+
 namespace ej {
 namespace {
 
@@ -31,7 +34,8 @@ TEST(DayFileTest, LinesEndAtCrLfCrOrLf) {
       {"A\r", {"A"}},
   };
   for (const auto& c : cases) {
-    const DayFile file(MakeFileBytes(c.text));
+    const DayFile file(c.text);
+    EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
     EXPECT_EQ(AllLines(file), c.lines) << c.text;
   }
 }
@@ -47,7 +51,7 @@ TEST(DayFileTest, BreaksAtEveryPlaceOfABlock) {
         text += std::string(length, static_cast<char>('a' + line % 26)) + lineEnd;
       }
       text += "tail";
-      const DayFile file(MakeFileBytes(text));
+      const DayFile file(text);
       std::vector<std::string_view> expected;
       size_t start = 0;
       for (size_t at = text.find(lineEnd); at != std::string::npos;
@@ -56,6 +60,7 @@ TEST(DayFileTest, BreaksAtEveryPlaceOfABlock) {
         start = at + std::string_view(lineEnd).size();
       }
       expected.push_back(std::string_view(text).substr(start));
+      EXPECT_EQ(SplitLines(text), expected);
       EXPECT_EQ(AllLines(file), expected) << "lines of " << length << " ended by "
                                           << (lineEnd[0] == '\n' ? "LF"
                                               : lineEnd[1]       ? "CR LF"
@@ -65,12 +70,20 @@ TEST(DayFileTest, BreaksAtEveryPlaceOfABlock) {
 }
 
 TEST(DayFileTest, LinesPastTheEndAreEmpty) {
-  const DayFile file(MakeFileBytes("A\r\nB\r\n"));
+  const DayFile file("A\r\nB\r\n");
   EXPECT_EQ(file.Line(2), "");
   EXPECT_EQ(file.Line(1000), "");
   const LineSpan span(&file, 1, 1);
   EXPECT_EQ(span[0], "B");
   EXPECT_EQ(span[1], "");
+  EXPECT_EQ(span.Text(), "B\r\n");
+}
+
+// A list handed over from another file starts afresh.
+TEST(DayFileTest, AReusedLineListHoldsOnlyTheNewFile) {
+  DayFile first("A\r\nB\r\nC\r\n");
+  const DayFile second("D", std::move(first).ReleaseStarts());
+  EXPECT_EQ(AllLines(second), std::vector<std::string_view>{"D"});
 }
 
 TEST(DayFileTest, MappedAndBufferedReadsGiveTheSameLines) {
@@ -79,15 +92,17 @@ TEST(DayFileTest, MappedAndBufferedReadsGiveTheSameLines) {
     std::ofstream out(path, std::ios::binary);
     out << "NIP: 1\r\n\x96\x96\r\nEND";
   }
-  const DayFile mapped(ReadFileBytes(path, FileReadMode::kMap));
-  const DayFile buffered(ReadFileBytes(path, FileReadMode::kBuffer));
+  const auto mappedBytes = ReadFileBytes(path, FileReadMode::kMap);
+  const auto bufferedBytes = ReadFileBytes(path, FileReadMode::kBuffer);
+  const DayFile mapped(mappedBytes->View());
+  const DayFile buffered(bufferedBytes->View());
   EXPECT_EQ(AllLines(mapped), AllLines(buffered));
   EXPECT_EQ(mapped.LineCount(), 3u);
   std::filesystem::remove(path);
 
   const auto empty = std::filesystem::temp_directory_path() / "ej_day_file_empty.day";
   { std::ofstream out(empty, std::ios::binary); }
-  EXPECT_EQ(DayFile(ReadFileBytes(empty, FileReadMode::kMap)).LineCount(), 0u);
+  EXPECT_EQ(DayFile(ReadFileBytes(empty, FileReadMode::kMap)->View()).LineCount(), 0u);
   std::filesystem::remove(empty);
 }
 

@@ -8,7 +8,6 @@
 
 #include "common/amount.h"
 #include "common/date_time.h"
-#include "journal/day_file.h"
 
 namespace ej {
 
@@ -23,7 +22,7 @@ struct TItem {
 struct TReceipt {
   int32_t HeaderNumber = 0;       // from the date line; 0 for non-fiscal documents
   std::span<const TItem> Items;   // owned by the report that holds the document
-  LineSpan Lines;                 // the document's raw lines, from its NIP line on
+  std::string_view Text;          // the document's raw lines, from its NIP line on (SplitLines)
   std::string ReceiptId;          // the text of the found-receipt list
   DateTime Date;                  // 0 when none was read
   bool NonFiscal = false;

@@ -201,19 +201,18 @@ Amount ReceiptTotal(const TReceipt& receipt) {
   return total;
 }
 
-void ReadDateAndId(TReceipt& receipt) {
-  for (size_t q = 0; q < receipt.Lines.size(); ++q) {
-    if (!Trim(receipt.Lines[q]).starts_with(marker::kNip.view())) continue;
-    const std::string_view v = Trim(receipt.Lines[q + 1]);
-    receipt.Date = AtLine(receipt.Lines.First() + static_cast<uint32_t>(q) + 1,
+void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
+  for (size_t q = 0; q < lines.size(); ++q) {
+    if (!Trim(lines[q]).starts_with(marker::kNip.view())) continue;
+    const std::string_view v = Trim(lines[q + 1]);
+    receipt.Date = AtLine(lines.First() + static_cast<uint32_t>(q) + 1,
                           [&] { return ReadJournalDate(v); });
     receipt.ReceiptId = Format("%s/%s", {LastWord(v), FormatDateTime("ddMMyyyy", receipt.Date)});
     return;
   }
 }
 
-void ParseReceipt(TReceipt& receipt, std::vector<TItem>& items) {
-  const LineSpan& lines = receipt.Lines;
+void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items) {
   const size_t itemsFirst = items.size();
   thread_local std::vector<uint32_t> collected;
   collected.clear();
@@ -227,7 +226,7 @@ void ParseReceipt(TReceipt& receipt, std::vector<TItem>& items) {
     const std::string_view t = Trim(lines[q]);
     if (!receipt.Cancelled && t == marker::kCancelled.view()) {
       receipt.Cancelled = true;
-      ReadDateAndId(receipt);
+      ReadDateAndId(receipt, lines);
       return;
     }
     if (t.starts_with(marker::kTotal.view())) {

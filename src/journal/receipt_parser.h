@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/amount.h"
+#include "journal/day_file.h"
 #include "journal/receipt.h"
 
 namespace ej {
@@ -27,13 +28,13 @@ bool ContainsX(std::string_view line);
 // "%" at or after it, when there is one.
 bool DiscountPercent(std::string_view line, Amount& percent);
 
-// Reads a fiscal receipt from receipt.Lines. Its sale lines are appended to `items`, and
+// Reads a fiscal receipt from its lines. Its sale lines are appended to `items`, and
 // receipt.Items is left empty for the caller to point at them once `items` stops growing
 // (ItemsFirst tells where they start).
 // Throws JournalError with the line (1-based, within the day file) of the fault.
-void ParseReceipt(TReceipt& receipt, std::vector<TItem>& items);
+void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items);
 
-// Sets Date and ReceiptId from the first NIP line of receipt.Lines and the line after it.
-void ReadDateAndId(TReceipt& receipt);
+// Sets Date and ReceiptId from the document's first NIP line and the line after it.
+void ReadDateAndId(TReceipt& receipt, const LineSpan& lines);
 
 }  // namespace ej

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/journal_error.h"
+#include "common/text.h"
 #include "journal/report.h"
 #include "testing/journal_text.h"
 
@@ -287,7 +288,7 @@ TEST(ReceiptParserTest, ShortInputReadsMissingLinesAsEmpty) {
     EXPECT_EQ(receipt.Items.size(), c.items) << c.lines.back();
     EXPECT_EQ(receipt.ReceiptId, c.receiptId) << c.lines.back();
     EXPECT_EQ(FormatDateTime("dd.MM.yyyy", receipt.Date), c.date) << c.lines.back();
-    EXPECT_EQ(receipt.Lines.size(), c.lines.size()) << c.lines.back();
+    EXPECT_EQ(SplitLines(receipt.Text).size(), c.lines.size()) << c.lines.back();
   }
   // A NIP line at the very end, or with only its date line, opens no document: the title that
   // would tell its kind is missing.

@@ -13,7 +13,6 @@
 #include "common/amount.h"
 #include "common/date_time.h"
 #include "common/journal_error.h"
-#include "journal/day_file.h"
 #include "journal/file_bytes.h"
 #include "journal/receipt.h"
 
@@ -31,24 +30,26 @@ inline int VatLetterIndex(char letter) {
   return letter >= 'A' && letter <= 'G' ? letter - 'A' : -1;
 }
 
-// The report's own lines: a list of line numbers of its day file (the lines after the report
-// heading, without the "D O B O W Y" lines).
+// The report's own lines (the lines after the report heading, without the "D O B O W Y" lines),
+// each a view into the day file with its 0-based line number there.
 class ReportLines {
  public:
+  struct Line {
+    std::string_view Text;
+    uint32_t FileLine;
+  };
   ReportLines() = default;
-  ReportLines(const DayFile* file, std::vector<uint32_t> indexes)
-      : file_(file), indexes_(std::move(indexes)) {}
-  size_t size() const { return indexes_.size(); }
-  bool empty() const { return indexes_.empty(); }
+  explicit ReportLines(std::vector<Line> lines) : lines_(std::move(lines)) {}
+  size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
   std::string_view operator[](size_t i) const {
-    return i < indexes_.size() ? file_->Line(indexes_[i]) : std::string_view();
+    return i < lines_.size() ? lines_[i].Text : std::string_view();
   }
   // The 0-based day-file line of report line `i`. REQUIRES: i < size().
-  uint32_t FileLine(size_t i) const { return indexes_[i]; }
+  uint32_t FileLine(size_t i) const { return lines_[i].FileLine; }
 
  private:
-  const DayFile* file_ = nullptr;
-  std::vector<uint32_t> indexes_;
+  std::vector<Line> lines_;
 };
 
 class TReport {
@@ -72,11 +73,12 @@ class TReport {
   bool CurrencyChanged = false;
   std::string_view Sha1Line;
 
-  const DayFile& File() const { return *file_; }
+  // The day file's bytes, which every view of the report points into.
+  std::string_view Bytes() const { return bytes_->View(); }
 
  private:
   friend TReport ParseReport(int32_t, std::string, std::unique_ptr<FileBytes>);
-  std::unique_ptr<DayFile> file_;
+  std::unique_ptr<FileBytes> bytes_;
   std::vector<TItem> items_;  // the sale lines of all documents; each TReceipt views its own
 };
 

@@ -36,8 +36,8 @@ void CountRamReset(TReport& report, size_t line) {
 
 // A line of the daily report itself, after its heading.
 void ReadReportLine(TReport& report, const Lines& l, size_t i, std::string_view t,
-                    std::vector<uint32_t>& reportLines, bool& dateFound, bool& skipRest) {
-  reportLines.push_back(static_cast<uint32_t>(i));
+                    std::vector<ReportLines::Line>& reportLines, bool& dateFound, bool& skipRest) {
+  reportLines.push_back({l[i], static_cast<uint32_t>(i)});
   if (!dateFound && t == kDashes40) {
     try {
       report.Date = ReadJournalDate(l[i + 1]);
@@ -64,7 +64,7 @@ void ReadReportLine(TReport& report, const Lines& l, size_t i, std::string_view 
 
 // Pass 1: the report's lines and the day's events; also notes the NIP lines for pass 3.
 void ReadReportSection(TReport& report, const Lines& l, std::vector<uint32_t>& nipLines) {
-  std::vector<uint32_t> reportLines;
+  std::vector<ReportLines::Line> reportLines;
   bool inReport = false;
   bool dateFound = false;
   for (size_t i = 0; i < l.size(); ++i) {
@@ -87,7 +87,7 @@ void ReadReportSection(TReport& report, const Lines& l, std::vector<uint32_t>& n
     }
     if (t == marker::kSha1.view() && l[i + 1].starts_with('#')) report.Sha1Line = l[i + 1];
   }
-  report.Lines = ReportLines(&report.File(), std::move(reportLines));
+  report.Lines = ReportLines(std::move(reportLines));
 }
 
 // Pass 2: the VAT rates and the per-letter totals, over the report's lines.
@@ -179,8 +179,9 @@ std::vector<DocumentStart> DocumentStarts(const Lines& l, const std::vector<uint
 // Pass 3: the documents, each starting at a NIP line. A document never runs into the next one:
 // in a damaged file whose receipts do not end, each line still belongs to one document, so the
 // work and the sale lines stay in proportion to the file.
-void ReadDocuments(TReport& report, const Lines& l, const std::vector<uint32_t>& nipLines,
+void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint32_t>& nipLines,
                    std::vector<TItem>& items, std::vector<size_t>& itemStarts) {
+  const Lines l(file);
   for (const uint32_t i : nipLines) report.NipLine = l[i];
   const std::vector<DocumentStart> starts = DocumentStarts(l, nipLines);
   report.Receipts.reserve(starts.size());
@@ -192,14 +193,40 @@ void ReadDocuments(TReport& report, const Lines& l, const std::vector<uint32_t>&
     itemStarts.push_back(items.size());
     if (starts[d].kind == DocumentKind::kFiscal) {
       ++report.ReceiptCount;
-      receipt.Lines = LineSpan(&report.File(), first, FiscalReceiptEnd(l, first, limit) - first);
-      ParseReceipt(receipt, items);
+      const LineSpan lines(&file, first, FiscalReceiptEnd(l, first, limit) - first);
+      receipt.Text = lines.Text();
+      ParseReceipt(receipt, lines, items);
     } else {
       receipt.NonFiscal = true;
-      receipt.Lines = LineSpan(&report.File(), first, NonFiscalEnd(l, first, limit) - first);
-      ReadDateAndId(receipt);
+      const LineSpan lines(&file, first, NonFiscalEnd(l, first, limit) - first);
+      receipt.Text = lines.Text();
+      ReadDateAndId(receipt, lines);
     }
     report.Receipts.push_back(std::move(receipt));
+  }
+}
+
+// The line-start list of the last file parsed on this thread, handed on to the next one. A list
+// grown by an unusual file (one of millions of empty lines) is not kept.
+std::vector<uint32_t>& SpareLineStarts() {
+  thread_local std::vector<uint32_t> spare;
+  return spare;
+}
+
+void KeepSpareLineStarts(DayFile&& file) {
+  constexpr size_t kKeptStarts = size_t{1} << 20;
+  std::vector<uint32_t> starts = std::move(file).ReleaseStarts();
+  if (starts.capacity() <= kKeptStarts) SpareLineStarts() = std::move(starts);
+}
+
+// The item store has stopped growing: trim it to size, then point every document at its own
+// sale lines.
+void AttachItems(std::vector<TItem>& items, const std::vector<size_t>& itemStarts,
+                 std::vector<TReceipt>& receipts) {
+  items.shrink_to_fit();
+  for (size_t d = 0; d < receipts.size(); ++d) {
+    const size_t end = d + 1 < itemStarts.size() ? itemStarts[d + 1] : items.size();
+    receipts[d].Items = std::span<const TItem>(items.data() + itemStarts[d], end - itemStarts[d]);
   }
 }
 
@@ -209,20 +236,17 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
   TReport report;
   report.Number = number;
   report.FileName = std::move(fileName);
+  report.bytes_ = std::move(bytes);
   try {
-    report.file_ = std::make_unique<DayFile>(std::move(bytes));
-    const Lines lines(*report.file_);
+    DayFile file(report.Bytes(), std::move(SpareLineStarts()));
+    const Lines lines(file);
     std::vector<uint32_t> nipLines;
     ReadReportSection(report, lines, nipLines);
     ReadRatesAndTotals(report);
     std::vector<size_t> itemStarts;
-    ReadDocuments(report, lines, nipLines, report.items_, itemStarts);
-    // The item store has stopped growing: point every document at its own sale lines.
-    for (size_t d = 0; d < report.Receipts.size(); ++d) {
-      const size_t end = d + 1 < itemStarts.size() ? itemStarts[d + 1] : report.items_.size();
-      report.Receipts[d].Items =
-          std::span<const TItem>(report.items_.data() + itemStarts[d], end - itemStarts[d]);
-    }
+    ReadDocuments(report, file, nipLines, report.items_, itemStarts);
+    AttachItems(report.items_, itemStarts, report.Receipts);
+    KeepSpareLineStarts(std::move(file));
   } catch (JournalError& error) {
     if (error.File().empty()) error.SetFile(report.FileName);
     throw;

@@ -112,7 +112,7 @@ TEST(ReportParserTest, ReadsACompleteDay) {
   EXPECT_EQ(report.Receipts[0].ReceiptId, "000001/001");
   EXPECT_TRUE(report.Receipts[1].NonFiscal);
   EXPECT_EQ(report.Receipts[1].ReceiptId, "#0124/12052014");
-  EXPECT_EQ(report.Receipts[1].Lines.size(), 7u) << "through the second marker and two lines";
+  EXPECT_EQ(SplitLines(report.Receipts[1].Text).size(), 7u) << "through the second marker and two lines";
   EXPECT_TRUE(report.Receipts[1].Items.empty());
   EXPECT_TRUE(report.Receipts[2].Cancelled);
   EXPECT_EQ(report.Receipts[2].Items.size(), 1u);
@@ -168,14 +168,14 @@ TEST(ReportParserTest, AnUnclosedDayStillHasItsDocuments) {
   EXPECT_EQ(report.Date, DateTime());
   EXPECT_EQ(report.HeaderNumber, 0);
   ASSERT_EQ(report.Receipts.size(), 2u);
-  EXPECT_EQ(report.Receipts[0].Lines.size(), 10u) << "the empty line before ROZLICZENIE belongs";
+  EXPECT_EQ(SplitLines(report.Receipts[0].Text).size(), 10u) << "the empty line before ROZLICZENIE belongs";
   EXPECT_EQ(report.Receipts[1].ReceiptId, "000002/001");
 }
 
 TEST(ReportParserTest, ANonFiscalDocumentWithoutSecondMarkerRunsToTheEnd) {
   const TReport report = ParseLines(NonFiscal({"WYPŁATA", "KONIEC"}));
   ASSERT_EQ(report.Receipts.size(), 1u);
-  EXPECT_EQ(report.Receipts[0].Lines.size(), 5u);
+  EXPECT_EQ(SplitLines(report.Receipts[0].Text).size(), 5u);
   EXPECT_EQ(report.ReceiptCount, 0);
 }
 
@@ -197,7 +197,7 @@ TEST(ReportParserTest, ReceiptsThatNeverEndDoNotRunIntoEachOther) {
   size_t items = 0;
   for (const TReceipt& receipt : report.Receipts) {
     items += receipt.Items.size();
-    EXPECT_EQ(receipt.Lines.size(), &receipt == &report.Receipts.back() ? 8u : 4u);
+    EXPECT_EQ(SplitLines(receipt.Text).size(), &receipt == &report.Receipts.back() ? 8u : 4u);
   }
   EXPECT_EQ(items, 1u) << "only the last receipt reaches the dash rule that closes items";
 }

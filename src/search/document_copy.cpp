@@ -39,10 +39,8 @@ const TReport* ResolveReport(const CardSelector& selector, const TReportView& vi
 }
 
 std::vector<std::string> DocumentCopy(const TReceipt& receipt) {
-  std::vector<std::string> lines;
-  lines.reserve(receipt.Lines.size());
-  for (size_t i = 0; i < receipt.Lines.size(); ++i) lines.emplace_back(receipt.Lines[i]);
-  return lines;
+  const std::vector<std::string_view> raw = SplitLines(receipt.Text);
+  return std::vector<std::string>(raw.begin(), raw.end());
 }
 
 std::vector<std::string> ControlCopy(const TReport& report) {
