@@ -65,9 +65,8 @@ int main(int argc, char** argv) {
     const char* name;
     ej::IndexOptions options;
   } modes[] = {
-      {"index, mapped files, all cores", {0, ej::FileReadMode::kMap}},
-      {"index, read into buffers, all cores", {0, ej::FileReadMode::kBuffer}},
-      {"index, mapped files, one thread", {1, ej::FileReadMode::kMap}},
+      {"index, all cores", {0}},
+      {"index, one thread", {1}},
   };
   for (const auto& mode : modes) {
     const ej::bench::Measured run = TimeIndexing(folder, mode.options);

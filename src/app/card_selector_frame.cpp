@@ -48,9 +48,6 @@ void FillList(QComboBox* list, const std::vector<std::string>& texts, int select
 
 CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   setObjectName("frmSelectECR_Items");
-  // The window keeps a card for hours while the user may copy the card folder again: the model
-  // holds its own copy of every day file, never a mapping that a truncated file would pull away.
-  selector_.Options.ReadMode = FileReadMode::kBuffer;
   cbEcrID_ = new QComboBox(this);
   cbEcrID_->setObjectName("cbEcrID");
   cbSDID_ = new QComboBox(this);

@@ -1,7 +1,10 @@
 // Text helpers for 8-bit journal text (Windows-1250 bytes), compared byte for byte.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +19,43 @@ inline constexpr std::string_view kDashes40 =
 // Journal lines are printed 42 columns wide.
 inline constexpr int kLineWidth = 42;
 
+namespace detail {
+
+// Bit 7 of a byte of the result is set when that byte of `word` is above 32. Lines are trimmed
+// eight bytes at a time: a journal line starts with up to 36 blanks and ends with more.
+inline uint64_t BytesAbove32(uint64_t word) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kAdd = 0x5F5F5F5F5F5F5F5Full;  // 95 + a byte of 33 or more sets bit 7
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  return (word | ((word & kLow7) + kAdd)) & kHigh;
+}
+
+inline uint64_t LoadWord(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+}  // namespace detail
+
 // Removes every leading and trailing character with a code from 0 to 32.
 inline std::string_view Trim(std::string_view text) {
   size_t begin = 0;
   size_t end = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; begin + 8 <= end; begin += 8) {
+      if (const uint64_t kept = detail::BytesAbove32(detail::LoadWord(text.data() + begin))) {
+        begin += static_cast<size_t>(std::countr_zero(kept)) / 8;
+        break;
+      }
+    }
+    for (; end >= begin + 8; end -= 8) {
+      if (const uint64_t kept = detail::BytesAbove32(detail::LoadWord(text.data() + end - 8))) {
+        end -= static_cast<size_t>(std::countl_zero(kept)) / 8;
+        break;
+      }
+    }
+  }
   while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
   while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
   return text.substr(begin, end - begin);

@@ -14,6 +14,34 @@ TEST(TextTest, TrimRemovesCodesUpTo32Only) {
   EXPECT_EQ(Trim("   "), "");
 }
 
+// Trim reads eight bytes at a time: a kept byte at every place of a word, on either side, and
+// every byte value around the boundary of 32 give what the byte-by-byte rule gives.
+TEST(TextTest, TrimMatchesTheByteRuleAtEveryPlace) {
+  auto byteRule = [](std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+    return text.substr(begin, end - begin);
+  };
+  for (const char kept : {'\x21', 'A', '\x7F', '\x80', '\xA0', '\xFF'}) {
+    for (const char blank : {'\x00', '\x01', '\x1F', '\x20'}) {
+      for (size_t before = 0; before < 20; ++before) {
+        for (size_t after = 0; after < 20; ++after) {
+          for (size_t inner = 1; inner < 4; ++inner) {
+            const std::string text = std::string(before, blank) + std::string(inner, kept) +
+                                     std::string(after, blank);
+            ASSERT_EQ(Trim(text), byteRule(text))
+                << before << " " << inner << " " << after << " " << int(kept) << int(blank);
+          }
+        }
+        const std::string blanks(before, blank);
+        ASSERT_EQ(Trim(blanks), "");
+      }
+    }
+  }
+}
+
 TEST(TextTest, CenterTextGivesTheOddBlankToTheRight) {
   EXPECT_EQ(CenterText("AB", 5), " AB  ");
   EXPECT_EQ(CenterText("ABC", 5), " ABC ");

@@ -9,6 +9,7 @@
 #include "common/integer.h"
 #include "common/journal_error.h"
 #include "common/path_text.h"
+#include "journal/card_storage.h"
 #include "journal/folder_listing.h"
 
 namespace ej {
@@ -63,8 +64,22 @@ std::exception_ptr CollectDayFiles(TSDCard& card, std::vector<DayFileJob>& jobs)
   return nullptr;
 }
 
+// One block for the bytes of every day file, sized from the listing; nullptr when the block
+// cannot be had. A file that cannot be sized gets no place and is read alone.
+std::shared_ptr<CardStorage> PlanStorage(const std::vector<DayFileJob>& jobs) {
+  std::vector<size_t> sizes;
+  sizes.reserve(jobs.size());
+  for (const DayFileJob& job : jobs) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(job.path, error);
+    sizes.push_back(!error && size < kMaxFileBytes ? static_cast<size_t>(size) : 0);
+  }
+  return CardStorage::Allocate(sizes);
+}
+
 void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& results,
                const IndexOptions& options) {
+  const std::shared_ptr<CardStorage> storage = PlanStorage(jobs);
   std::atomic<size_t> next{0};
   // Files after the first failing one are never needed: their reports are not kept.
   std::atomic<size_t> firstFailure{jobs.size()};
@@ -72,7 +87,7 @@ void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& resu
     for (size_t i = next++; i < jobs.size(); i = next++) {
       if (i > firstFailure.load()) continue;
       try {
-        results[i].report = LoadReport(jobs[i].number, jobs[i].path, options.ReadMode);
+        results[i].report = LoadReport(jobs[i].number, jobs[i].path, [&] { return CardStorage::Read(storage, i, jobs[i].path); });
       } catch (...) {
         results[i].error = std::current_exception();
         size_t seen = firstFailure.load();

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "journal/card.h"
-#include "journal/file_bytes.h"
 
 namespace ej {
 
 struct IndexOptions {
   int Threads = 0;  // 0: one per core; 1: parse on the calling thread
-  FileReadMode ReadMode = DefaultReadMode();
 };
 
 // Negative, zero or positive as the left day file's number ("0012.day": 12) is below, equal to

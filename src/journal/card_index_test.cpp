@@ -104,7 +104,7 @@ TEST(CardIndexTest, AnErrorKeepsWhatCameBeforeTheFirstFailingFile) {
     BrokenCard broken;
     TSDCard card = CardAt(broken.folder.Path());
     try {
-      BuildCardIndex(card, {threads, FileReadMode::kMap});
+      BuildCardIndex(card, {threads});
       ADD_FAILURE() << "no error";
     } catch (const JournalError& error) {
       EXPECT_STREQ(error.what(), "'32.03.2014' is not a valid date");
@@ -143,10 +143,10 @@ TEST(CardIndexTest, ParallelBuildGivesTheSequentialIndex) {
     }
   }
   TSDCard sequential = CardAt(folder.Path());
-  BuildCardIndex(sequential, {1, FileReadMode::kBuffer});
+  BuildCardIndex(sequential, {1});
   for (int threads : {2, 3, 16}) {
     TSDCard parallel = CardAt(folder.Path());
-    BuildCardIndex(parallel, {threads, FileReadMode::kMap});
+    BuildCardIndex(parallel, {threads});
     EXPECT_EQ(Walk(parallel), Walk(sequential)) << threads;
   }
   EXPECT_EQ(Walk(sequential).size(), 35u);

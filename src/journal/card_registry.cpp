@@ -79,7 +79,7 @@ std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem:
   std::error_code error;
   if (!historyFile.empty() && std::filesystem::is_regular_file(historyFile, error)) {
     card->History =
-        CardHistory(std::string(ReadFileBytes(historyFile, FileReadMode::kBuffer)->View()));
+        CardHistory(std::string(ReadFileBytes(historyFile)->View()));
   }
   card->CardNumber = std::move(cardNumber);
   card->Path = path;

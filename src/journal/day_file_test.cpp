@@ -86,23 +86,20 @@ TEST(DayFileTest, AReusedLineListHoldsOnlyTheNewFile) {
   EXPECT_EQ(AllLines(second), std::vector<std::string_view>{"D"});
 }
 
-TEST(DayFileTest, MappedAndBufferedReadsGiveTheSameLines) {
+TEST(DayFileTest, AReadFileGivesItsLines) {
   const auto path = std::filesystem::temp_directory_path() / "ej_day_file_test.day";
   {
     std::ofstream out(path, std::ios::binary);
     out << "NIP: 1\r\n\x96\x96\r\nEND";
   }
-  const auto mappedBytes = ReadFileBytes(path, FileReadMode::kMap);
-  const auto bufferedBytes = ReadFileBytes(path, FileReadMode::kBuffer);
-  const DayFile mapped(mappedBytes->View());
-  const DayFile buffered(bufferedBytes->View());
-  EXPECT_EQ(AllLines(mapped), AllLines(buffered));
-  EXPECT_EQ(mapped.LineCount(), 3u);
+  const auto bytes = ReadFileBytes(path);
+  EXPECT_EQ(AllLines(DayFile(bytes->View())),
+            (std::vector<std::string_view>{"NIP: 1", "\x96\x96", "END"}));
   std::filesystem::remove(path);
 
   const auto empty = std::filesystem::temp_directory_path() / "ej_day_file_empty.day";
   { std::ofstream out(empty, std::ios::binary); }
-  EXPECT_EQ(DayFile(ReadFileBytes(empty, FileReadMode::kMap)->View()).LineCount(), 0u);
+  EXPECT_EQ(DayFile(ReadFileBytes(empty)->View()).LineCount(), 0u);
   std::filesystem::remove(empty);
 }
 

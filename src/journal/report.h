@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,7 +100,10 @@ void WithinReport(const TReport& report, Fn&& fn) {
 TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBytes> bytes);
 
 // Reads and parses the day file at `path`.
-TReport LoadReport(int32_t number, const std::filesystem::path& path, FileReadMode mode);
+TReport LoadReport(int32_t number, const std::filesystem::path& path);
+// Parses the day file at `path` as read by read().
+TReport LoadReport(int32_t number, const std::filesystem::path& path,
+                   const std::function<std::unique_ptr<FileBytes>()>& read);
 
 // Summary groups of the item listing: one per currency and sign of quantity.
 struct TCurrencySums {

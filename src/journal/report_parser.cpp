@@ -254,16 +254,21 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
   return report;
 }
 
-TReport LoadReport(int32_t number, const std::filesystem::path& path, FileReadMode mode) {
+TReport LoadReport(int32_t number, const std::filesystem::path& path,
+                   const std::function<std::unique_ptr<FileBytes>()>& read) {
   std::string fileName = PathText(path);
   try {
-    return ParseReport(number, fileName, ReadFileBytes(path, mode));
+    return ParseReport(number, fileName, read());
   } catch (JournalError& error) {
     if (error.File().empty()) error.SetFile(fileName);
     throw;
   } catch (const std::bad_alloc&) {
     throw JournalError("Out of memory", fileName);
   }
+}
+
+TReport LoadReport(int32_t number, const std::filesystem::path& path) {
+  return LoadReport(number, path, [&] { return ReadFileBytes(path); });
 }
 
 }  // namespace ej

@@ -261,7 +261,7 @@ TEST(ReportParserTest, A256thRamResetOverflows) {
 
 TEST(ReportParserTest, LoadReportNamesAMissingFile) {
   try {
-    LoadReport(1, "/nonexistent/0001.day", FileReadMode::kMap);
+    LoadReport(1, "/nonexistent/0001.day");
     FAIL() << "no error";
   } catch (const JournalError& error) {
     EXPECT_EQ(std::string(error.what()),

@@ -25,11 +25,11 @@ void MakeFifo(const std::filesystem::path& path) {
 }
 
 // The error of indexing the card at `card`, or "" when it indexes.
-JournalError IndexError(const std::filesystem::path& card, FileReadMode mode) {
+JournalError IndexError(const std::filesystem::path& card) {
   TSDCard indexed;
   indexed.Path = card;
   try {
-    BuildCardIndex(indexed, {1, mode});
+    BuildCardIndex(indexed, {1});
   } catch (const JournalError& error) {
     return error;
   }
@@ -50,16 +50,14 @@ TEST(UnusualEntriesTest, OnlyARegularFileIsAHistory) {
 }
 
 TEST(UnusualEntriesTest, APipeNamedLikeADayFileIsAnUnreadableDayFile) {
-  for (FileReadMode mode : {FileReadMode::kMap, FileReadMode::kBuffer}) {
-    TempFolder folder;
-    folder.Write("2014/03/01/0001.day", ClosedDay());
-    MakeFifo(folder.Path() / "2014" / "03" / "01" / "0002.day");
-    folder.MakeFolder("2014/03/01/0003.day");  // a folder is not a day file: skipped
-    const JournalError error = IndexError(folder.Path(), mode);
-    const std::string file = (folder.Path() / "2014" / "03" / "01" / "0002.day").string();
-    EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + file + "\". Not a regular file");
-    EXPECT_EQ(error.File(), file);
-  }
+  TempFolder folder;
+  folder.Write("2014/03/01/0001.day", ClosedDay());
+  MakeFifo(folder.Path() / "2014" / "03" / "01" / "0002.day");
+  folder.MakeFolder("2014/03/01/0003.day");  // a folder is not a day file: skipped
+  const JournalError error = IndexError(folder.Path());
+  const std::string file = (folder.Path() / "2014" / "03" / "01" / "0002.day").string();
+  EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + file + "\". Not a regular file");
+  EXPECT_EQ(error.File(), file);
 }
 
 TEST(UnusualEntriesTest, EveryErrorNamesItsFile) {
@@ -73,7 +71,7 @@ TEST(UnusualEntriesTest, EveryErrorNamesItsFile) {
   for (const auto& c : cases) {
     TempFolder folder;
     const auto path = folder.Write(std::string("2014/03/01/") + c.name, ClosedDay());
-    const JournalError error = IndexError(folder.Path(), FileReadMode::kMap);
+    const JournalError error = IndexError(folder.Path());
     EXPECT_EQ(std::string(error.what()), c.message) << c.name;
     EXPECT_EQ(error.File(), path.string()) << c.name;
   }
@@ -82,13 +80,13 @@ TEST(UnusualEntriesTest, EveryErrorNamesItsFile) {
 TEST(UnusualEntriesTest, ANameWithALineBreakStaysOnOneLineOfTheMessage) {
   TempFolder folder;
   MakeFifo(folder.Path() / "2014" / "03" / "01" / "00\n01.day");
-  const JournalError error = IndexError(folder.Path(), FileReadMode::kMap);
+  const JournalError error = IndexError(folder.Path());
   EXPECT_EQ(std::string(error.what()), "'00\\x0A01' is not a valid integer value");
 
   const auto fifo = folder.Path() / "x\ny.day";
   MakeFifo(fifo);
   try {
-    ReadFileBytes(fifo, FileReadMode::kBuffer);
+    ReadFileBytes(fifo);
     FAIL() << "no error";
   } catch (const JournalError& error) {
     EXPECT_EQ(std::string(error.what()), "Cannot open file \"" +
