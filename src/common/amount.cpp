@@ -97,30 +97,30 @@ Amount RoundAmount(Amount value, int decimals) {
   return Amount::FromRaw(steps * step);
 }
 
-std::string FormatAmount(Amount value, int decimals) {
+size_t WriteAmount(Amount value, int decimals, char* out) {
   const int64_t scaled = DivideRounded(value.Raw(), StepOf(decimals));
   const bool negative = scaled < 0;
-  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : scaled;
-  uint64_t unitScale = 1;
-  for (int d = 0; d < decimals; ++d) unitScale *= 10;
-  uint64_t rest = magnitude / unitScale;
-  uint64_t fraction = magnitude % unitScale;
-
-  std::string integral;
-  do {
-    integral.insert(integral.begin(), static_cast<char>('0' + rest % 10));
-    rest /= 10;
-  } while (rest != 0);
-  std::string text = negative ? "-" + integral : integral;
-  if (decimals > 0) {
-    std::string digits(static_cast<size_t>(decimals), '0');
-    for (int d = decimals - 1; d >= 0; --d) {
-      digits[static_cast<size_t>(d)] = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    text += "." + digits;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : scaled;
+  // Digits from the last one leftwards, the decimal point after `decimals` of them.
+  char digits[kMaxAmountText];
+  size_t count = 0;
+  for (int d = 0; d < decimals; ++d, magnitude /= 10) {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
   }
-  return text;
+  if (decimals > 0) digits[count++] = '.';
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  size_t length = 0;
+  if (negative) out[length++] = '-';
+  while (count > 0) out[length++] = digits[--count];
+  return length;
+}
+
+std::string FormatAmount(Amount value, int decimals) {
+  char text[kMaxAmountText];
+  return std::string(text, WriteAmount(value, decimals, text));
 }
 
 }  // namespace ej

@@ -80,6 +80,11 @@ Amount PercentOf(Amount a, Amount b);
 // no thousands separator, "-" for negatives; a value that rounds to zero has no sign.
 std::string FormatAmount(Amount value, int decimals);
 
+// Writes FormatAmount(value, decimals) to `out`, which holds kMaxAmountText bytes, and returns
+// its length: for the hot paths that print an amount per line.
+inline constexpr size_t kMaxAmountText = 32;
+size_t WriteAmount(Amount value, int decimals, char* out);
+
 // The amount rounded to `decimals` decimals, as FormatAmount would print it; "Integer overflow"
 // when that rounding leaves the range.
 Amount RoundAmount(Amount value, int decimals);

@@ -1,6 +1,7 @@
 #include "common/format.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -38,22 +39,32 @@ size_t ReadConversion(std::string_view pattern, size_t pos, Conversion& conversi
   return pos + 1;
 }
 
-std::string FormatInteger(int64_t value, int precision) {
+// Numbers are written into a scratch buffer, so that a line costs no string per conversion.
+constexpr int kMaxPrecision = 40;
+using Scratch = std::array<char, kMaxPrecision + kMaxAmountText>;
+
+std::string_view WriteInteger(int64_t value, int precision, Scratch& scratch) {
+  if (precision > kMaxPrecision) throw std::invalid_argument("Format: precision too large");
   const bool negative = value < 0;
   uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  std::string digits = std::to_string(magnitude);
-  if (precision > static_cast<int>(digits.size())) {
-    digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
-  }
-  return negative ? "-" + digits : digits;
+  size_t at = scratch.size();
+  int digits = 0;
+  do {
+    scratch[--at] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude != 0);
+  for (; digits < precision; ++digits) scratch[--at] = '0';
+  if (negative) scratch[--at] = '-';
+  return std::string_view(scratch.data() + at, scratch.size() - at);
 }
 
-std::string Convert(const Conversion& conversion, const FormatArg& arg) {
+std::string_view Convert(const Conversion& conversion, const FormatArg& arg, Scratch& scratch) {
   const auto& value = arg.Value();
   switch (conversion.type) {
     case 'd':
       if (const auto* number = std::get_if<int64_t>(&value)) {
-        return FormatInteger(*number, conversion.precision);
+        return WriteInteger(*number, conversion.precision, scratch);
       }
       break;
     case 's':
@@ -62,13 +73,13 @@ std::string Convert(const Conversion& conversion, const FormatArg& arg) {
         if (conversion.precision >= 0 && static_cast<int>(cut.size()) > conversion.precision) {
           cut = cut.substr(0, static_cast<size_t>(conversion.precision));
         }
-        return std::string(cut);
+        return cut;
       }
       break;
     case 'f':
       if (const auto* amount = std::get_if<Amount>(&value)) {
-        return FormatAmount(*amount,
-                            conversion.precision < 0 ? 2 : std::min(conversion.precision, 4));
+        const int decimals = conversion.precision < 0 ? 2 : std::min(conversion.precision, 4);
+        return std::string_view(scratch.data(), WriteAmount(*amount, decimals, scratch.data()));
       }
       break;
   }
@@ -79,6 +90,8 @@ std::string Convert(const Conversion& conversion, const FormatArg& arg) {
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args) {
   std::string out;
+  out.reserve(pattern.size() + 16);
+  Scratch scratch;
   auto next = args.begin();
   for (size_t pos = 0; pos < pattern.size();) {
     const char c = pattern[pos];
@@ -95,11 +108,11 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
     Conversion conversion;
     pos = ReadConversion(pattern, pos + 1, conversion);
     if (next == args.end()) throw std::invalid_argument("Format: too few arguments");
-    std::string text = Convert(conversion, *next++);
+    const std::string_view text = Convert(conversion, *next++, scratch);
     const int padding = conversion.width - static_cast<int>(text.size());
-    if (padding > 0 && conversion.leftAlign) text.append(static_cast<size_t>(padding), ' ');
-    if (padding > 0 && !conversion.leftAlign) text.insert(0, static_cast<size_t>(padding), ' ');
+    if (padding > 0 && !conversion.leftAlign) out.append(static_cast<size_t>(padding), ' ');
     out += text;
+    if (padding > 0 && conversion.leftAlign) out.append(static_cast<size_t>(padding), ' ');
   }
   return out;
 }

@@ -12,13 +12,13 @@ const std::string& TextOf(const FoundView& view) {
 }
 
 // FNV-1a over the upper-cased bytes.
-size_t FoldedHash(std::string_view text) {
+uint32_t FoldedHash(std::string_view text) {
   uint64_t hash = 14695981039346656037ull;
   for (const char c : text) {
     hash ^= static_cast<unsigned char>(Cp1250UpperChar(c));
     hash *= 1099511628211ull;
   }
-  return static_cast<size_t>(hash ^ (hash >> 29));
+  return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
 bool SameFolded(std::string_view a, std::string_view b) {
@@ -31,29 +31,36 @@ bool SameFolded(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-size_t FoundList::SlotOf(std::string_view text) const {
+size_t FoundList::SlotOf(std::string_view text, uint32_t hash) const {
   const size_t mask = slots_.size() - 1;
-  size_t slot = FoldedHash(text) & mask;
-  while (slots_[slot] != 0 && !SameFolded(TextOf(entries_[slots_[slot] - 1]), text)) {
-    slot = (slot + 1) & mask;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const Slot& at = slots_[slot];
+    if (at.Entry == 0) return slot;
+    if (at.Hash == hash && SameFolded(TextOf(entries_[at.Entry - 1]), text)) return slot;
   }
-  return slot;
 }
 
 void FoundList::Grow() {
-  slots_.assign(std::max<size_t>(16, slots_.size() * 2), 0);
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    slots_[SlotOf(TextOf(entries_[i]))] = static_cast<uint32_t>(i + 1);
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(std::max<size_t>(16, old.size() * 2), Slot());
+  const size_t mask = slots_.size() - 1;
+  // Every text is already unique: each entry only needs an empty slot.
+  for (const Slot& moved : old) {
+    if (moved.Entry == 0) continue;
+    size_t slot = moved.Hash & mask;
+    while (slots_[slot].Entry != 0) slot = (slot + 1) & mask;
+    slots_[slot] = moved;
   }
 }
 
 bool FoundList::Offer(FoundView view) {
   // At most half full, so that every probe ends soon at an empty slot.
   if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-  const size_t slot = SlotOf(TextOf(view));
-  if (slots_[slot] != 0) return false;
+  const uint32_t hash = FoldedHash(TextOf(view));
+  const size_t slot = SlotOf(TextOf(view), hash);
+  if (slots_[slot].Entry != 0) return false;
   entries_.push_back(std::move(view));
-  slots_[slot] = static_cast<uint32_t>(entries_.size());
+  slots_[slot] = {static_cast<uint32_t>(entries_.size()), hash};
   return true;
 }
 

@@ -61,7 +61,8 @@ using FoundView = std::variant<TReceiptView, TReportView>;
 // Like the window's list box, the list refuses an entry whose text it already holds, letter case
 // ignored. The test is a lookup in an open-addressing table of entry positions, hashed and
 // compared on the upper-cased text as it goes: no copy of a text is made, so a busy shop's years
-// (300,000 entries and more) fill it in linear time without an allocation per entry.
+// (300,000 entries and more) fill it in linear time without an allocation per entry. Each slot
+// keeps its entry's hash, so that a probe reads an entry's text only when the hashes agree.
 class FoundList {
  public:
   // Appends the entry unless an entry with the same text is there; returns whether it did.
@@ -77,12 +78,17 @@ class FoundList {
   std::vector<std::string> Texts() const;
 
  private:
-  // The slot for `text`: the one holding an entry with that text, or the empty one to fill.
-  size_t SlotOf(std::string_view text) const;
+  struct Slot {
+    uint32_t Entry = 0;  // entry position + 1; 0 is empty
+    uint32_t Hash = 0;
+  };
+  // The slot for a text of that hash: the one holding an entry with that text, or the empty one
+  // to fill.
+  size_t SlotOf(std::string_view text, uint32_t hash) const;
   void Grow();
 
   std::vector<FoundView> entries_;
-  std::vector<uint32_t> slots_;  // entry position + 1; 0 is empty; a power of two in size
+  std::vector<Slot> slots_;  // a power of two in size
 };
 
 }  // namespace ej
