@@ -67,6 +67,7 @@ class TReport {
   std::string_view CurrencyName;  // last word of the "WALUTA" line
   std::string CurrencyText;       // the "WALUTA" line, CR LF, and the line after it
   std::vector<TVAT> VatRates;
+  std::vector<std::string_view> ItemNames;  // each sale-line name of the report once
   int32_t GoodsDbChanges = 0;
   uint8_t RamResets = 0;
   int32_t HeaderNumber = 0;  // last word of the line two above the heading

@@ -3,6 +3,7 @@
 #include "common/journal_error.h"
 #include "common/path_text.h"
 #include "common/text.h"
+#include "journal/item_names.h"
 #include "journal/line_readers.h"
 #include "journal/markers.h"
 #include "journal/receipt_parser.h"
@@ -219,10 +220,11 @@ void KeepSpareLineStarts(DayFile&& file) {
   if (starts.capacity() <= kKeptStarts) SpareLineStarts() = std::move(starts);
 }
 
-// The item store has stopped growing: trim it to size, then point every document at its own
-// sale lines.
-void AttachItems(std::vector<TItem>& items, const std::vector<size_t>& itemStarts,
+// The item store has stopped growing: number the names, trim the store to size, then point every
+// document at its own sale lines.
+void AttachItems(TReport& report, std::vector<TItem>& items, const std::vector<size_t>& itemStarts,
                  std::vector<TReceipt>& receipts) {
+  report.ItemNames = NumberItemNames(items);
   items.shrink_to_fit();
   for (size_t d = 0; d < receipts.size(); ++d) {
     const size_t end = d + 1 < itemStarts.size() ? itemStarts[d + 1] : items.size();
@@ -245,7 +247,7 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
     ReadRatesAndTotals(report);
     std::vector<size_t> itemStarts;
     ReadDocuments(report, file, nipLines, report.items_, itemStarts);
-    AttachItems(report.items_, itemStarts, report.Receipts);
+    AttachItems(report, report.items_, itemStarts, report.Receipts);
     KeepSpareLineStarts(std::move(file));
   } catch (JournalError& error) {
     if (error.File().empty()) error.SetFile(report.FileName);

@@ -30,6 +30,7 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
   std::vector<TCurrencySums> groups;
   ForEachReport(*scope.Card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
     if (!range.AdmitsReportOf(report)) return;
+    test.StartReport(report);
     for (const TReceipt& receipt : report.Receipts) {
       if (!IsSale(receipt)) continue;
       if (!range.AdmitsDocument(receipt)) continue;
@@ -81,12 +82,12 @@ std::string CurrencySumsLine(const TCurrencySums& group) {
 
 std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context, std::string_view name,
                                                 DateTime from, DateTime to) {
-  return ListItems(context, name, SearchRange::Period(from, to), NameTest(name));
+  return ListItems(context, name, SearchRange::Period(from, to), NamedTest(name));
 }
 std::vector<std::string> ListNamedItemsInReportRange(const SearchContext& context,
                                                      std::string_view name, int32_t from,
                                                      int32_t to) {
-  return ListItems(context, name, SearchRange::Numbers(from, to), NameTest(name));
+  return ListItems(context, name, SearchRange::Numbers(from, to), NamedTest(name));
 }
 std::vector<std::string> ListNamePartItemsInPeriod(const SearchContext& context,
                                                    std::string_view name, DateTime from,

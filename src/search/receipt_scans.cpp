@@ -7,12 +7,27 @@
 namespace ej {
 namespace {
 
+// Admits a sale receipt with a sale line that the item test admits.
 template <typename ItemTest>
-auto HasItem(ItemTest test) {
-  return [test](const TReceipt& receipt) {
-    return IsSale(receipt) && std::any_of(receipt.Items.begin(), receipt.Items.end(), test);
-  };
-}
+class HasItem {
+ public:
+  explicit HasItem(ItemTest test) : test_(std::move(test)) {}
+  void StartReport(const TReport& report) { test_.StartReport(report); }
+  bool operator()(const TReceipt& receipt) const {
+    return IsSale(receipt) && std::any_of(receipt.Items.begin(), receipt.Items.end(),
+                                          [this](const TItem& item) { return test_(item); });
+  }
+
+ private:
+  ItemTest test_;
+};
+
+// Admits the documents that `admits` admits, whatever the report.
+template <bool (*admits)(const TReceipt&)>
+struct DocumentTest {
+  void StartReport(const TReport&) {}
+  bool operator()(const TReceipt& receipt) const { return admits(receipt); }
+};
 
 bool IsNonFiscal(const TReceipt& receipt) { return receipt.NonFiscal; }
 bool IsCancelled(const TReceipt& receipt) { return receipt.Cancelled; }
@@ -26,6 +41,7 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
   if (scope.Card == nullptr) return;
   ForEachReport(*scope.Card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
     if (!range.AdmitsReportOf(report)) return;
+    admit.StartReport(report);
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
       const TReceipt& receipt = report.Receipts[k];
       if (!range.AdmitsDocument(receipt)) continue;
@@ -50,11 +66,11 @@ void FindVATReceiptsInReportRange(const SearchContext& context, char letter, int
 
 void FindNamedReceiptsInPeriod(const SearchContext& context, std::string_view name, FoundList& list,
                                DateTime from, DateTime to) {
-  FindReceipts(context, SearchRange::Period(from, to), HasItem(NameTest(name)), list);
+  FindReceipts(context, SearchRange::Period(from, to), HasItem(NamedTest(name)), list);
 }
 void FindNamedReceiptsInReportRange(const SearchContext& context, std::string_view name,
                                     int32_t from, int32_t to, FoundList& list) {
-  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NameTest(name)), list);
+  FindReceipts(context, SearchRange::Numbers(from, to), HasItem(NamedTest(name)), list);
 }
 
 void FindNamePartReceiptsInPeriod(const SearchContext& context, std::string_view name,
@@ -78,20 +94,20 @@ void FindNamedVATReceiptsInReportRange(const SearchContext& context, char letter
 
 void FindNonFiscalInPeriod(const SearchContext& context, FoundList& list, DateTime from,
                            DateTime to) {
-  FindReceipts(context, SearchRange::Period(from, to), IsNonFiscal, list);
+  FindReceipts(context, SearchRange::Period(from, to), DocumentTest<IsNonFiscal>(), list);
 }
 void FindNonFiscalInReportRange(const SearchContext& context, int32_t from, int32_t to,
                                 FoundList& list) {
-  FindReceipts(context, SearchRange::Numbers(from, to), IsNonFiscal, list);
+  FindReceipts(context, SearchRange::Numbers(from, to), DocumentTest<IsNonFiscal>(), list);
 }
 
 void FindCancelledInPeriod(const SearchContext& context, FoundList& list, DateTime from,
                            DateTime to) {
-  FindReceipts(context, SearchRange::Period(from, to), IsCancelled, list);
+  FindReceipts(context, SearchRange::Period(from, to), DocumentTest<IsCancelled>(), list);
 }
 void FindCancelledInReportRange(const SearchContext& context, int32_t from, int32_t to,
                                 FoundList& list) {
-  FindReceipts(context, SearchRange::Numbers(from, to), IsCancelled, list);
+  FindReceipts(context, SearchRange::Numbers(from, to), DocumentTest<IsCancelled>(), list);
 }
 
 }  // namespace ej
