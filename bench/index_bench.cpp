@@ -1,6 +1,9 @@
 // Indexing the large generated card next to the least any indexer must do: reading every day
-// file once, one after another, through one reused buffer.
+// file once, one after another, through one reused buffer. Also indexing on one core against
+// all, and indexing a quarter and a half of the card against the whole, to show that the cost
+// grows with the card and no faster.
 //   index_bench [DATA_FOLDER]   (default: bench-data in the current folder)
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -47,6 +50,39 @@ ej::bench::Measured TimeIndexing(const std::filesystem::path& folder,
   return best;
 }
 
+// A report folder holding the first `parts` quarters of the card's day folders, as hard links
+// into the card (made once, next to the large card).
+std::filesystem::path PartOfCard(const std::filesystem::path& data,
+                                 const std::filesystem::path& card, int parts) {
+  const std::filesystem::path folder = data / ("quarters-" + std::to_string(parts));
+  const std::filesystem::path done = data / ("quarters-" + std::to_string(parts) + ".complete");
+  if (std::filesystem::exists(done)) return folder;
+  std::filesystem::remove_all(folder);
+  std::vector<std::filesystem::path> days;
+  // The card's folders are years, months and days.
+  for (auto it = std::filesystem::recursive_directory_iterator(card);
+       it != std::filesystem::recursive_directory_iterator(); ++it) {
+    if (it->is_directory() && it.depth() == 2) days.push_back(it->path());
+  }
+  std::sort(days.begin(), days.end());
+  days.resize(days.size() * static_cast<size_t>(parts) / 4);
+  const std::filesystem::path copy = folder / card.filename();
+  for (const auto& day : days) {
+    for (const auto& file : std::filesystem::directory_iterator(day)) {
+      const auto target = copy / std::filesystem::relative(file.path(), card);
+      std::filesystem::create_directories(target.parent_path());
+      std::filesystem::create_hard_link(file.path(), target);
+    }
+  }
+  std::ofstream(done) << "made\n";
+  return folder;
+}
+
+uint64_t CardBytes(const std::filesystem::path& folder) {
+  std::vector<char> buffer(1 << 20);
+  return ReadAll(DayFiles(folder), buffer);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,25 +90,35 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = ej::bench::LargeReportFolder(data);
   std::vector<std::unique_ptr<ej::TECR>> registry;
   ej::ScanReportFolder(folder, registry);
-  const auto files = DayFiles(registry.front()->Cards.back()->Path);
+  const std::filesystem::path card = registry.front()->Cards.back()->Path;
+  const auto files = DayFiles(card);
   std::vector<char> buffer(1 << 20);
   uint64_t cardBytes = 0;
   const double floor = ej::bench::BestSeconds(5, [&] { cardBytes = ReadAll(files, buffer); });
   std::printf("card: %zu day files, %s\n", files.size(), ej::bench::Megabytes(cardBytes).c_str());
   std::printf("%-40s %8.3f s\n", "I/O floor (one reused buffer)", floor);
 
-  const struct {
-    const char* name;
-    ej::IndexOptions options;
-  } modes[] = {
-      {"index, all cores", {0}},
-      {"index, one thread", {1}},
-  };
-  for (const auto& mode : modes) {
-    const ej::bench::Measured run = TimeIndexing(folder, mode.options);
-    std::printf("%-40s %8.3f s  %6.1f x floor  peak memory %.2f x card\n", mode.name, run.Seconds,
+  const ej::bench::Measured all = TimeIndexing(folder, {0});
+  const ej::bench::Measured one = TimeIndexing(folder, {1});
+  const ej::bench::Measured two = TimeIndexing(folder, {2});
+  auto print = [&](const char* name, const ej::bench::Measured& run) {
+    std::printf("%-40s %8.3f s  %5.1f x floor  peak memory %.2f x card\n", name, run.Seconds,
                 run.Seconds / floor,
                 static_cast<double>(run.PeakGrowth) / static_cast<double>(cardBytes));
+  };
+  print("index, all cores", all);
+  print("index, one core", one);
+  print("index, two cores", two);
+  std::printf("%-40s %8.2f x\n", "two cores against one", one.Seconds / two.Seconds);
+
+  std::printf("indexing against card size (all cores):\n");
+  for (const int parts : {1, 2, 4}) {
+    const std::filesystem::path part = parts == 4 ? folder : PartOfCard(data, card, parts);
+    const uint64_t bytes = parts == 4 ? cardBytes : CardBytes(part);
+    const ej::bench::Measured run = parts == 4 ? all : TimeIndexing(part, {0});
+    std::printf("  %d/4 card, %-26s %8.3f s  %5.2f s per GB  %5.2f x the whole card's time\n",
+                parts, ej::bench::Megabytes(bytes).c_str(), run.Seconds,
+                run.Seconds / (static_cast<double>(bytes) / 1e9), run.Seconds / all.Seconds);
   }
   return 0;
 }

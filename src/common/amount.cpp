@@ -9,8 +9,15 @@
 namespace ej {
 namespace {
 
-// value / step rounded to the nearest integer, ties away from zero. REQUIRES: step > 0.
-int64_t DivideRounded(int64_t value, int64_t step) { return *MulDivRounded(value, 1, step); }
+// value / step rounded to the nearest integer, ties away from zero. A plain division: its
+// quotient always fits and its remainder is below the step. REQUIRES: step > 0.
+int64_t DivideRounded(int64_t value, int64_t step) {
+  const int64_t quotient = value / step;
+  const int64_t remainder = value % step;
+  if (remainder >= step - remainder) return quotient + 1;
+  if (-remainder >= step + remainder) return quotient - 1;
+  return quotient;
+}
 
 // A computed amount; none (out of range) is an overflow.
 Amount Checked(std::optional<int64_t> raw) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/wide_math.h"
+
 #include <functional>
 #include <limits>
 
@@ -62,6 +68,37 @@ TEST(AmountTest, FormatsFromTheIntegerWithTiesAwayFromZero) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatAmount(Amount::FromRaw(c.raw), c.decimals), c.text) << c.raw;
+  }
+}
+
+// Printing divides by the step of the decimals left out: at the ends of the range, around every
+// tie and on both sides of zero it rounds as the exact wide division does.
+TEST(AmountTest, PrintingRoundsAsTheExactDivision) {
+  const int64_t max = std::numeric_limits<int64_t>::max();
+  const int64_t min = std::numeric_limits<int64_t>::min();
+  std::vector<int64_t> raws = {max, max - 1, max - 5000, min, min + 1, min + 5000};
+  for (int64_t tie : {0, 5, 50, 500, 5000, 123455000}) {
+    for (int64_t near = -2; near <= 2; ++near) {
+      raws.push_back(tie + near);
+      raws.push_back(-tie + near);
+    }
+  }
+  for (const int64_t raw : raws) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      int64_t step = 1;
+      for (int d = decimals; d < 4; ++d) step *= 10;
+      const int64_t exact = *MulDivRounded(raw, 1, step);
+      const std::string printed = FormatAmount(Amount::FromRaw(raw), decimals);
+      const std::string sign = exact < 0 ? "-" : "";
+      const uint64_t magnitude = exact < 0 ? 0 - static_cast<uint64_t>(exact) : exact;
+      std::string digits = std::to_string(magnitude);
+      if (digits.size() < static_cast<size_t>(decimals) + 1) {
+        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+      }
+      std::string unpointed = printed;
+      std::erase(unpointed, '.');
+      EXPECT_EQ(unpointed, sign + digits) << raw << " to " << decimals << " decimals";
+    }
   }
 }
 

@@ -90,7 +90,8 @@ std::string_view Convert(const Conversion& conversion, const FormatArg& arg, Scr
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args) {
   std::string out;
-  out.reserve(pattern.size() + 16);
+  // Room for most lines at once; a short pattern stays within the string's own small buffer.
+  out.reserve(pattern.size() * 2);
   Scratch scratch;
   auto next = args.begin();
   for (size_t pos = 0; pos < pattern.size();) {

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints every figure of the large card in one run: the I/O floor,
+# indexing on one and all cores with peak memory, indexing at a quarter, a half and the whole
+# card, every item search, the periodic reports and the window's found list and listing. The
+# card is generated into bench-data/ on the first run (about a minute). Run on a quiet machine:
+# every figure is the best of a few runs, side by side, so that the ratios hold.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" \
+  --target index_bench search_bench report_bench window_bench
+for bench in index_bench search_bench report_bench; do
+  echo "== ${bench}"
+  ./build/bench/${bench} bench-data
+done
+echo "== window_bench"
+QT_QPA_PLATFORM=offscreen ./build/bench/window_bench bench-data
