@@ -1,17 +1,27 @@
 // The distinct sale-line names of a report. A busy card has millions of sale lines but a few
-// hundred names a day: a name search decides once per distinct name and then reads only the
-// sale lines' name numbers, not their scattered texts.
+// hundred names a day: each sale line keeps the number of its name (4 bytes, not a 16-byte view),
+// and a name search decides once per distinct name instead of reading every line's text.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "journal/receipt.h"
-
 namespace ej {
 
-// Sets every item's NameIndex to the position of its name in the returned list, which holds
-// each distinct name once, in the order first met (names compared byte for byte).
-std::vector<std::string_view> NumberItemNames(std::vector<TItem>& items);
+// Numbers names as a report's parse meets them: each distinct name (compared byte for byte)
+// once, in the order first met.
+class ItemNameNumbers {
+ public:
+  uint32_t Number(std::string_view name);
+  // The names by number.
+  std::vector<std::string_view> Names() &&;
+
+ private:
+  void Grow();
+
+  std::vector<std::string_view> names_;
+  std::vector<uint32_t> slots_ = std::vector<uint32_t>(16);  // name number + 1; 0 is empty
+};
 
 }  // namespace ej

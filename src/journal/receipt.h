@@ -13,9 +13,8 @@ namespace ej {
 
 // One sale line, after its own adjustment and the receipt's discounts and markups.
 struct TItem {
+  uint32_t NameIndex = 0;   // the trimmed name's position in its report's ItemNames
   char VatLetter = 0;       // "A" to "G"
-  uint32_t NameIndex = 0;   // the name's position in its report's ItemNames
-  std::string_view Name;    // trimmed, a view into the day file
   ej::Amount Amount;        // line value
   ej::Amount Quantity;      // as printed
 };

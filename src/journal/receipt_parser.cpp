@@ -62,7 +62,7 @@ class ItemBlock {
   const std::vector<uint32_t>& indexes_;
 };
 
-TItem ReadItem(const ItemBlock& block, size_t i, int lineCount) {
+TItem ReadItem(const ItemBlock& block, size_t i, int lineCount, ItemNameNumbers& names) {
   const std::string_view l1 = block[i];
   const std::string_view l2 = block[i + 1];
   const std::string_view l3 = block[i + 2];
@@ -76,11 +76,11 @@ TItem ReadItem(const ItemBlock& block, size_t i, int lineCount) {
   item.VatLetter = AtLine(block.FileLine(valueAt), [&] { return ItemVatLetter(valueLine); });
   item.Amount = ItemAmount(valueLine);
   item.Quantity = ItemQuantity(quantityLine);
-  item.Name = AtLine(block.FileLine(i), [&] { return ItemName(l1); });
+  item.NameIndex = names.Number(AtLine(block.FileLine(i), [&] { return ItemName(l1); }));
   return item;
 }
 
-void ParseItems(const ItemBlock& block, std::vector<TItem>& items) {
+void ParseItems(const ItemBlock& block, std::vector<TItem>& items, ItemNameNumbers& names) {
   bool noteSeen = false;
   int lastKind = 0;  // lines of the last item read; 0 before the first
   for (size_t i = 0; i < block.size();) {
@@ -98,7 +98,7 @@ void ParseItems(const ItemBlock& block, std::vector<TItem>& items) {
                      : static_cast<int>(block[i + 1].size()) == kLineWidth ? 2
                                                                            : 3;
     lastKind = kind;
-    TItem item = ReadItem(block, i, kind);
+    TItem item = ReadItem(block, i, kind, names);
     const size_t n = static_cast<size_t>(kind);
     const size_t j = i + n;
     if (j >= block.size()) {
@@ -212,7 +212,8 @@ void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
   }
 }
 
-void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items) {
+void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items,
+                  ItemNameNumbers& names) {
   const size_t itemsFirst = items.size();
   thread_local std::vector<uint32_t> collected;
   collected.clear();
@@ -270,7 +271,7 @@ void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& 
       ++q;
     } else {
       inItems = false;
-      ParseItems(ItemBlock(lines, collected), items);
+      ParseItems(ItemBlock(lines, collected), items, names);
       itemsDone = true;
       ++q;
     }

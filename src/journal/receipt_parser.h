@@ -7,6 +7,7 @@
 
 #include "common/amount.h"
 #include "journal/day_file.h"
+#include "journal/item_names.h"
 #include "journal/receipt.h"
 
 namespace ej {
@@ -30,9 +31,10 @@ bool DiscountPercent(std::string_view line, Amount& percent);
 
 // Reads a fiscal receipt from its lines. Its sale lines are appended to `items`, and
 // receipt.Items is left empty for the caller to point at them once `items` stops growing
-// (ItemsFirst tells where they start).
+// (ItemsFirst tells where they start). Each sale line's name is numbered by `names`.
 // Throws JournalError with the line (1-based, within the day file) of the fault.
-void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items);
+void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items,
+                  ItemNameNumbers& names);
 
 // Sets Date and ReceiptId from the document's first NIP line and the line after it.
 void ReadDateAndId(TReceipt& receipt, const LineSpan& lines);

@@ -23,8 +23,8 @@ struct ExpectedItem {
   const char* quantity;
 };
 
-std::string Describe(const TItem& item) {
-  return Cp1250ToUtf8(item.Name) + " " + item.VatLetter + " " + FormatAmount(item.Amount, 4) +
+std::string Describe(const TReport& report, const TItem& item) {
+  return Cp1250ToUtf8(report.NameOf(item)) + " " + item.VatLetter + " " + FormatAmount(item.Amount, 4) +
          " x" + FormatAmount(item.Quantity, 4);
 }
 
@@ -133,7 +133,7 @@ TEST(ReceiptParserTest, ReadsItemBlocks) {
     ASSERT_EQ(report.Receipts.size(), 1u) << c.what;
     const TReceipt& receipt = report.Receipts[0];
     std::vector<std::string> actual, expected;
-    for (const TItem& item : receipt.Items) actual.push_back(Describe(item));
+    for (const TItem& item : receipt.Items) actual.push_back(Describe(report, item));
     for (const ExpectedItem& item : c.items) expected.push_back(Describe(item));
     EXPECT_EQ(actual, expected) << c.what;
   }

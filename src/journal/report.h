@@ -75,6 +75,9 @@ class TReport {
   bool CurrencyChanged = false;
   std::string_view Sha1Line;
 
+  // The sale line's name, a view into the day file.
+  std::string_view NameOf(const TItem& item) const { return ItemNames[item.NameIndex]; }
+
   // The day file's bytes, which every view of the report points into.
   std::string_view Bytes() const { return bytes_->View(); }
 

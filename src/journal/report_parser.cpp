@@ -182,6 +182,7 @@ std::vector<DocumentStart> DocumentStarts(const Lines& l, const std::vector<uint
 // work and the sale lines stay in proportion to the file.
 void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint32_t>& nipLines,
                    std::vector<TItem>& items, std::vector<size_t>& itemStarts) {
+  ItemNameNumbers names;
   const Lines l(file);
   for (const uint32_t i : nipLines) report.NipLine = l[i];
   const std::vector<DocumentStart> starts = DocumentStarts(l, nipLines);
@@ -196,7 +197,7 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
       ++report.ReceiptCount;
       const LineSpan lines(&file, first, FiscalReceiptEnd(l, first, limit) - first);
       receipt.Text = lines.Text();
-      ParseReceipt(receipt, lines, items);
+      ParseReceipt(receipt, lines, items, names);
     } else {
       receipt.NonFiscal = true;
       const LineSpan lines(&file, first, NonFiscalEnd(l, first, limit) - first);
@@ -205,6 +206,7 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
     }
     report.Receipts.push_back(std::move(receipt));
   }
+  report.ItemNames = std::move(names).Names();
 }
 
 // The line-start list of the last file parsed on this thread, handed on to the next one. A list
@@ -220,11 +222,10 @@ void KeepSpareLineStarts(DayFile&& file) {
   if (starts.capacity() <= kKeptStarts) SpareLineStarts() = std::move(starts);
 }
 
-// The item store has stopped growing: number the names, trim the store to size, then point every
-// document at its own sale lines.
-void AttachItems(TReport& report, std::vector<TItem>& items, const std::vector<size_t>& itemStarts,
+// The item store has stopped growing: trim it to size, then point every document at its own
+// sale lines.
+void AttachItems(std::vector<TItem>& items, const std::vector<size_t>& itemStarts,
                  std::vector<TReceipt>& receipts) {
-  report.ItemNames = NumberItemNames(items);
   items.shrink_to_fit();
   for (size_t d = 0; d < receipts.size(); ++d) {
     const size_t end = d + 1 < itemStarts.size() ? itemStarts[d + 1] : items.size();
@@ -247,7 +248,7 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
     ReadRatesAndTotals(report);
     std::vector<size_t> itemStarts;
     ReadDocuments(report, file, nipLines, report.items_, itemStarts);
-    AttachItems(report, report.items_, itemStarts, report.Receipts);
+    AttachItems(report.items_, itemStarts, report.Receipts);
     KeepSpareLineStarts(std::move(file));
   } catch (JournalError& error) {
     if (error.File().empty()) error.SetFile(report.FileName);

@@ -54,7 +54,7 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
 std::string ItemListingLine(const TReport& report, const TReceipt& receipt, const TItem& item) {
   return Format("%.4d %.6d %10.10s %-32.32s %12.12s %10.10s %3s %10.10s",
                 {report.Number, receipt.ReceiptNumber, FormatDateTime("dd.MM.yyyy", receipt.Date),
-                 item.Name, Format("x %.3f", {item.Quantity}), FormatAmount(item.Amount, 2),
+                 report.NameOf(item), Format("x %.3f", {item.Quantity}), FormatAmount(item.Amount, 2),
                  report.CurrencyName, Format("%10.10s", {VatRateText(report, item.VatLetter)})});
 }
 

@@ -67,7 +67,7 @@ TEST(ItemListingTest, ZeroQuantityJoinsTheFirstNegativeGroupOfItsCurrency) {
                {"2", "EUR"}, {"-2", "EUR"}, {"3", "PLN"}};
   std::vector<TCurrencySums> groups;
   for (const auto& line : lines) {
-    AddToCurrencySums(groups, {'A', 0, "X", ParseAmount("1.00"), ParseAmount(line.quantity)},
+    AddToCurrencySums(groups, {0, 'A', ParseAmount("1.00"), ParseAmount(line.quantity)},
                       line.currency);
   }
   std::vector<std::string> summary;
@@ -89,7 +89,8 @@ TEST(ItemListingTest, LongValuesAreCutOrWidenTheLine) {
   TReceipt receipt;
   receipt.ReceiptNumber = 7;
   const std::string name = Utf8ToCp1250("NAZWA DŁUŻSZA NIŻ TRZYDZIEŚCI DWA ZNAKI");
-  const TItem cp1250Item{'B', 0, name, ParseAmount("1.5"), ParseAmount("12345678")};
+  report.ItemNames = {name};
+  const TItem cp1250Item{0, 'B', ParseAmount("1.5"), ParseAmount("12345678")};
   EXPECT_EQ(Cp1250ToUtf8(ItemListingLine(report, receipt, cp1250Item)),
             "12345 000007 30.12.1899 NAZWA DŁUŻSZA NIŻ TRZYDZIEŚCI DW x 12345678.0       1.50"
             "               ")
