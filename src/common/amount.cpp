@@ -51,11 +51,13 @@ Amount ParseAmount(std::string_view text) {
     ++i;
   }
   constexpr uint64_t kMaxUnits = std::numeric_limits<int64_t>::max();
+  // Below this no digit can overflow: the exact test is left for the rare long number.
+  constexpr uint64_t kSafeUnits = (kMaxUnits - 9) / 10;
   uint64_t units = 0;
   int digits = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
     const auto digit = static_cast<uint64_t>(text[i] - '0');
-    if (units > (kMaxUnits - digit) / 10) return Amount();
+    if (units > kSafeUnits && units > (kMaxUnits - digit) / 10) return Amount();
     units = units * 10 + digit;
   }
   uint64_t fraction = 0;

@@ -59,7 +59,13 @@ std::optional<int64_t> MulDivRounded(int64_t a, int64_t b, int64_t d) {
   if (product.High >= divisor) return std::nullopt;  // the quotient needs more than 64 bits
   uint64_t quotient = 0;
   uint64_t remainder = 0;
-  Divide(product, divisor, quotient, remainder);
+  if (product.High == 0) {
+    // The usual case, amounts of a shop: the product fits 64 bits and the machine divides it.
+    quotient = product.Low / divisor;
+    remainder = product.Low % divisor;
+  } else {
+    Divide(product, divisor, quotient, remainder);
+  }
   // Ties away from zero: round up when the remainder is at least half the divisor.
   if (remainder >= divisor - remainder) {
     if (quotient == std::numeric_limits<uint64_t>::max()) return std::nullopt;

@@ -1,16 +1,27 @@
 #include "journal/item_names.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace ej {
 namespace {
 
-// FNV-1a over the name's bytes.
+// Mixes the name eight bytes at a time (a multiply and a rotation per word): names are hashed
+// once per sale line, millions of times for a busy card.
 uint32_t NameHash(std::string_view name) {
-  uint32_t hash = 2166136261u;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  uint64_t hash = name.size();
+  size_t at = 0;
+  for (; at + 8 <= name.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, name.data() + at, sizeof word);
+    hash = std::rotl((hash ^ word) * kMultiplier, 29);
   }
-  return hash;
+  uint64_t tail = 0;
+  std::memcpy(&tail, name.data() + at, name.size() - at);
+  hash = (hash ^ tail) * kMultiplier;
+  return static_cast<uint32_t>(hash >> 32);
 }
 
 }  // namespace

@@ -41,25 +41,31 @@ auto AtLine(uint32_t fileLine, Reader&& reader) {
   }
 }
 
-// The lines of the item block: indexes into the document, a missing one reads as empty.
+// A line of the item block and its position in the document.
+struct BlockLine {
+  std::string_view Text;
+  uint32_t Index;
+};
+
+// The lines of the item block, each read from the day file once; a missing one reads as empty.
 class ItemBlock {
  public:
-  ItemBlock(const LineSpan& lines, const std::vector<uint32_t>& indexes)
-      : lines_(lines), indexes_(indexes) {}
-  size_t size() const { return indexes_.size(); }
+  ItemBlock(const LineSpan& lines, const std::vector<BlockLine>& block)
+      : lines_(lines), block_(block) {}
+  size_t size() const { return block_.size(); }
   std::string_view operator[](size_t i) const {
-    return i < indexes_.size() ? lines_[indexes_[i]] : std::string_view();
+    return i < block_.size() ? block_[i].Text : std::string_view();
   }
   // The day-file line of block line `i`; past the end, the block's last line (or its first line
   // of the document when the block is empty).
   uint32_t FileLine(size_t i) const {
-    if (indexes_.empty()) return lines_.First();
-    return lines_.First() + (i < indexes_.size() ? indexes_[i] : indexes_.back());
+    if (block_.empty()) return lines_.First();
+    return lines_.First() + (i < block_.size() ? block_[i].Index : block_.back().Index);
   }
 
  private:
   const LineSpan& lines_;
-  const std::vector<uint32_t>& indexes_;
+  const std::vector<BlockLine>& block_;
 };
 
 TItem ReadItem(const ItemBlock& block, size_t i, int lineCount, ItemNameNumbers& names) {
@@ -215,7 +221,7 @@ void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
 void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items,
                   ItemNameNumbers& names) {
   const size_t itemsFirst = items.size();
-  thread_local std::vector<uint32_t> collected;
+  thread_local std::vector<BlockLine> collected;
   collected.clear();
   bool inItems = false;
   bool itemsDone = false;
@@ -267,7 +273,7 @@ void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& 
       collected.clear();
       ++q;
     } else if (t != kDashes40) {
-      collected.push_back(static_cast<uint32_t>(q));
+      collected.push_back({lines[q], static_cast<uint32_t>(q)});
       ++q;
     } else {
       inItems = false;

@@ -142,7 +142,7 @@ void ReadRatesAndTotalLines(TReport& report, size_t& k) {
 uint32_t FiscalReceiptEnd(const Lines& l, size_t nip, size_t limit) {
   size_t k = nip;
   for (; k < limit; ++k) {
-    if (Trim(l[k]).empty() && !Trim(l[k + 1]).starts_with(marker::kSettlement.view())) break;
+    if (IsBlank(l[k]) && !Trim(l[k + 1]).starts_with(marker::kSettlement.view())) break;
   }
   return static_cast<uint32_t>(k);
 }

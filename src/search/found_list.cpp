@@ -40,9 +40,12 @@ size_t FoundList::SlotOf(std::string_view text, uint32_t hash) const {
   }
 }
 
-void FoundList::Grow() {
+void FoundList::Grow(size_t count) {
+  size_t size = std::max<size_t>(16, slots_.size());
+  while (count * 2 > size) size *= 2;
+  if (size == slots_.size()) return;
   std::vector<Slot> old = std::move(slots_);
-  slots_.assign(std::max<size_t>(16, old.size() * 2), Slot());
+  slots_.assign(size, Slot());
   const size_t mask = slots_.size() - 1;
   // Every text is already unique: each entry only needs an empty slot.
   for (const Slot& moved : old) {
@@ -55,13 +58,18 @@ void FoundList::Grow() {
 
 bool FoundList::Offer(FoundView view) {
   // At most half full, so that every probe ends soon at an empty slot.
-  if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+  if ((entries_.size() + 1) * 2 > slots_.size()) Grow(entries_.size() + 1);
   const uint32_t hash = FoldedHash(TextOf(view));
   const size_t slot = SlotOf(TextOf(view), hash);
   if (slots_[slot].Entry != 0) return false;
   entries_.push_back(std::move(view));
   slots_[slot] = {static_cast<uint32_t>(entries_.size()), hash};
   return true;
+}
+
+void FoundList::Reserve(size_t count) {
+  entries_.reserve(count);
+  Grow(count);
 }
 
 void FoundList::Clear() {

@@ -68,6 +68,8 @@ class FoundList {
   // Appends the entry unless an entry with the same text is there; returns whether it did.
   bool Offer(FoundView view);
   void Clear();
+  // Makes room for `count` entries, so that offering them allocates nothing more.
+  void Reserve(size_t count);
 
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -85,7 +87,8 @@ class FoundList {
   // The slot for a text of that hash: the one holding an entry with that text, or the empty one
   // to fill.
   size_t SlotOf(std::string_view text, uint32_t hash) const;
-  void Grow();
+  // Doubles the table until it holds `count` entries at most half full.
+  void Grow(size_t count);
 
   std::vector<FoundView> entries_;
   std::vector<Slot> slots_;  // a power of two in size

@@ -32,6 +32,20 @@ struct DocumentTest {
 bool IsNonFiscal(const TReceipt& receipt) { return receipt.NonFiscal; }
 bool IsCancelled(const TReceipt& receipt) { return receipt.Cancelled; }
 
+// Calls found(receipt, y, m, d, r, k) for every document in the range that `admit` admits, in
+// index order.
+template <typename Admit, typename Found>
+void ForEachAdmitted(const TSDCard& card, const SearchRange& range, Admit& admit, Found&& found) {
+  ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
+    if (!range.AdmitsReportOf(report)) return;
+    admit.StartReport(report);
+    for (size_t k = 0; k < report.Receipts.size(); ++k) {
+      const TReceipt& receipt = report.Receipts[k];
+      if (range.AdmitsDocument(receipt) && admit(receipt)) found(receipt, y, m, d, r, k);
+    }
+  });
+}
+
 template <typename Admit>
 void FindReceipts(const SearchContext& context, const SearchRange& range, Admit admit,
                   FoundList& list) {
@@ -39,18 +53,17 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
   list.Clear();
   const CardScope scope = SelectedScope(context.Selector);
   if (scope.Card == nullptr) return;
-  ForEachReport(*scope.Card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
-    if (!range.AdmitsReportOf(report)) return;
-    admit.StartReport(report);
-    for (size_t k = 0; k < report.Receipts.size(); ++k) {
-      const TReceipt& receipt = report.Receipts[k];
-      if (!range.AdmitsDocument(receipt)) continue;
-      if (!admit(receipt)) continue;
-      list.Offer(TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
-                              static_cast<int32_t>(m), static_cast<int32_t>(d),
-                              static_cast<int32_t>(r), static_cast<int32_t>(k), receipt.ReceiptId));
-    }
-  });
+  // Counted first: a list of 300,000 entries is then filled without ever growing.
+  size_t count = 0;
+  ForEachAdmitted(*scope.Card, range, admit, [&](const TReceipt&, auto...) { ++count; });
+  list.Reserve(count);
+  ForEachAdmitted(*scope.Card, range, admit,
+                  [&](const TReceipt& receipt, size_t y, size_t m, size_t d, size_t r, size_t k) {
+                    list.Offer(TReceiptView(
+                        scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
+                        static_cast<int32_t>(m), static_cast<int32_t>(d), static_cast<int32_t>(r),
+                        static_cast<int32_t>(k), receipt.ReceiptId));
+                  });
 }
 
 }  // namespace
