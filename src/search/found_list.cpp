@@ -11,14 +11,18 @@ const std::string& TextOf(const FoundView& view) {
   return std::visit([](const auto& v) -> const std::string& { return v.DisplayText; }, view);
 }
 
-// FNV-1a over the upper-cased bytes.
+// FNV-1a over the upper-cased bytes, its bits then mixed: receipt numbers differ in their last
+// digits only, and the table's slot is taken from the low bits.
 uint32_t FoldedHash(std::string_view text) {
   uint64_t hash = 14695981039346656037ull;
   for (const char c : text) {
     hash ^= static_cast<unsigned char>(Cp1250UpperChar(c));
     hash *= 1099511628211ull;
   }
-  return static_cast<uint32_t>(hash ^ (hash >> 32));
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  return static_cast<uint32_t>(hash);
 }
 
 bool SameFolded(std::string_view a, std::string_view b) {
@@ -32,38 +36,38 @@ bool SameFolded(std::string_view a, std::string_view b) {
 }  // namespace
 
 size_t FoundList::SlotOf(std::string_view text, uint32_t hash) const {
-  const size_t mask = slots_.size() - 1;
+  const uint32_t mask = LowMask();
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const Slot& at = slots_[slot];
-    if (at.Entry == 0) return slot;
-    if (at.Hash == hash && SameFolded(TextOf(entries_[at.Entry - 1]), text)) return slot;
+    const uint32_t at = slots_[slot];
+    if (at == 0) return slot;
+    if ((at & ~mask) == (hash & ~mask) && SameFolded(TextOf(entries_[(at & mask) - 1]), text)) {
+      return slot;
+    }
   }
 }
 
 void FoundList::Grow(size_t count) {
   size_t size = std::max<size_t>(16, slots_.size());
-  while (count * 2 > size) size *= 2;
+  while (count * 4 > size * 3) size *= 2;
   if (size == slots_.size()) return;
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(size, Slot());
-  const size_t mask = slots_.size() - 1;
+  slots_.assign(size, 0);
   // Every text is already unique: each entry only needs an empty slot.
-  for (const Slot& moved : old) {
-    if (moved.Entry == 0) continue;
-    size_t slot = moved.Hash & mask;
-    while (slots_[slot].Entry != 0) slot = (slot + 1) & mask;
-    slots_[slot] = moved;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const uint32_t hash = FoldedHash(TextOf(entries_[i]));
+    size_t slot = hash & LowMask();
+    while (slots_[slot] != 0) slot = (slot + 1) & LowMask();
+    slots_[slot] = SlotValue(hash, i);
   }
 }
 
 bool FoundList::Offer(FoundView view) {
-  // At most half full, so that every probe ends soon at an empty slot.
-  if ((entries_.size() + 1) * 2 > slots_.size()) Grow(entries_.size() + 1);
+  // At most three quarters full, so that every probe ends soon at an empty slot.
+  if ((entries_.size() + 1) * 4 > slots_.size() * 3) Grow(entries_.size() + 1);
   const uint32_t hash = FoldedHash(TextOf(view));
   const size_t slot = SlotOf(TextOf(view), hash);
-  if (slots_[slot].Entry != 0) return false;
+  if (slots_[slot] != 0) return false;
+  slots_[slot] = SlotValue(hash, entries_.size());
   entries_.push_back(std::move(view));
-  slots_[slot] = {static_cast<uint32_t>(entries_.size()), hash};
   return true;
 }
 

@@ -80,18 +80,23 @@ class FoundList {
   std::vector<std::string> Texts() const;
 
  private:
-  struct Slot {
-    uint32_t Entry = 0;  // entry position + 1; 0 is empty
-    uint32_t Hash = 0;
-  };
+  // A slot is one 32-bit word: the entry position + 1 in its low bits (as many as the table
+  // has slots: the table is never full), the high bits of the entry's hash above them, so
+  // that a probe reads an entry's text only when those agree. 0 is an empty slot. The table is
+  // a quarter of the size it would be with a full hash beside each position: at 300,000
+  // entries it stays small enough for the processor's caches.
+  uint32_t LowMask() const { return static_cast<uint32_t>(slots_.size() - 1); }
+  uint32_t SlotValue(uint32_t hash, size_t entry) const {
+    return (hash & ~LowMask()) | static_cast<uint32_t>(entry + 1);
+  }
   // The slot for a text of that hash: the one holding an entry with that text, or the empty one
   // to fill.
   size_t SlotOf(std::string_view text, uint32_t hash) const;
-  // Doubles the table until it holds `count` entries at most half full.
+  // Doubles the table until it holds `count` entries at most three quarters full.
   void Grow(size_t count);
 
   std::vector<FoundView> entries_;
-  std::vector<Slot> slots_;  // a power of two in size
+  std::vector<uint32_t> slots_;  // a power of two in size, at most 2^31
 };
 
 }  // namespace ej
