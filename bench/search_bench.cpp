@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     criterion.inputs.FromNumber = 0;
     criterion.inputs.ToNumber = 1 << 30;
     size_t found = 0;
-    const double seconds = ej::bench::BestSeconds(3, [&] {
+    const double seconds = ej::bench::BestSeconds(7, [&] {
       const auto result = ej::RunItemSearch(context, criterion.inputs);
       found = result->Entries.size() + result->ListingLines.size();
     });

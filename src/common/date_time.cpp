@@ -1,5 +1,6 @@
 #include "common/date_time.h"
 
+#include <charconv>
 #include <ctime>
 
 #include "common/journal_error.h"
@@ -51,9 +52,11 @@ int Digits(std::string_view text, size_t pos, size_t count) {
 }
 
 void AppendPadded(std::string& out, int value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-  out += digits;
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto length = static_cast<size_t>(end - digits);
+  if (length < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - length, '0');
+  out.append(digits, length);
 }
 
 }  // namespace
@@ -105,6 +108,7 @@ std::string FormatDateTime(std::string_view pattern, DateTime value) {
   const Civil civil = CivilOf(value);
   const int second = value.SecondOfDay();
   std::string out;
+  out.reserve(pattern.size() + 2);
   for (size_t i = 0; i < pattern.size();) {
     const std::string_view rest = pattern.substr(i);
     if (rest.starts_with("yyyy")) {

@@ -95,10 +95,10 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
   Scratch scratch;
   auto next = args.begin();
   for (size_t pos = 0; pos < pattern.size();) {
-    const char c = pattern[pos];
-    if (c != '%') {
-      out += c;
-      ++pos;
+    if (pattern[pos] != '%') {
+      const size_t next = std::min(pattern.find('%', pos), pattern.size());
+      out.append(pattern, pos, next - pos);
+      pos = next;
       continue;
     }
     if (pos + 1 < pattern.size() && pattern[pos + 1] == '%') {

@@ -52,10 +52,16 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
 }  // namespace
 
 std::string ItemListingLine(const TReport& report, const TReceipt& receipt, const TItem& item) {
+  // Amounts written in place: a listing has a line per sale line, 100,000 and more.
+  char quantity[kMaxAmountText + 2] = {'x', ' '};
+  const size_t quantityLength = 2 + WriteAmount(item.Quantity, 3, quantity + 2);
+  char amount[kMaxAmountText];
+  const size_t amountLength = WriteAmount(item.Amount, 2, amount);
   return Format("%.4d %.6d %10.10s %-32.32s %12.12s %10.10s %3s %10.10s",
                 {report.Number, receipt.ReceiptNumber, FormatDateTime("dd.MM.yyyy", receipt.Date),
-                 report.NameOf(item), Format("x %.3f", {item.Quantity}), FormatAmount(item.Amount, 2),
-                 report.CurrencyName, Format("%10.10s", {VatRateText(report, item.VatLetter)})});
+                 report.NameOf(item), std::string_view(quantity, quantityLength),
+                 std::string_view(amount, amountLength), report.CurrencyName,
+                 VatRateText(report, item.VatLetter)});
 }
 
 void AddToCurrencySums(std::vector<TCurrencySums>& groups, const TItem& item,
