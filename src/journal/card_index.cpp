@@ -20,12 +20,40 @@ struct DayFileJob {
   TDay* day;
   int32_t number;
   std::filesystem::path path;
+  size_t size;  // as listed; 0 when it could not be read
 };
 
 struct JobResult {
   std::optional<TReport> report;
   std::exception_ptr error;
 };
+
+// The day files of one day, or what listing them raised.
+struct DayListing {
+  std::vector<std::filesystem::path> files;
+  std::vector<size_t> sizes;
+  std::exception_ptr error;
+  bool journalError = false;  // the error names a day file or folder of the journal
+};
+
+int ThreadCount(const IndexOptions& options, size_t tasks) {
+  const int threads =
+      options.Threads > 0 ? options.Threads : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(threads, 1, static_cast<int>(std::max<size_t>(tasks, 1)));
+}
+
+// Runs task(i) for every i below `count`, spread over `threads` threads (the calling thread one
+// of them), and returns when all are done. A task must not throw.
+template <typename Task>
+void ForEachTask(size_t count, int threads, Task&& task) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < count; i = next++) task(i);
+  };
+  std::vector<std::jthread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+}
 
 template <typename Node>
 int FindByName(const std::vector<Node>& nodes, std::string_view name) {
@@ -45,63 +73,76 @@ void AppendFolders(const std::filesystem::path& parent, std::vector<Node>& nodes
   }
 }
 
-// Lists the day files of every day in index order. A day whose listing fails ends the list;
-// its error is returned to be raised after the files before it.
-std::exception_ptr CollectDayFiles(TSDCard& card, std::vector<DayFileJob>& jobs) {
+DayListing ListDay(const TDay& day) {
+  DayListing listing;
+  try {
+    listing.files = ListDayFiles(day.Path);
+    for (const std::filesystem::path& file : listing.files) {
+      std::error_code error;
+      const uintmax_t size = std::filesystem::file_size(file, error);
+      listing.sizes.push_back(!error && size < kMaxFileBytes ? static_cast<size_t>(size) : 0);
+    }
+  } catch (const JournalError&) {
+    listing.error = std::current_exception();
+    listing.journalError = true;
+  } catch (...) {
+    listing.error = std::current_exception();
+  }
+  return listing;
+}
+
+// Lists the day files of every day in index order, the days listed in parallel. A day whose
+// listing fails ends the list; its error is returned to be raised after the files before it.
+std::exception_ptr CollectDayFiles(TSDCard& card, const IndexOptions& options,
+                                   std::vector<DayFileJob>& jobs) {
+  std::vector<TDay*> days;
   for (TYear& year : card.Years) {
     for (TMonth& month : year.Months) {
-      for (TDay& day : month.Days) {
-        try {
-          for (std::filesystem::path& file : ListDayFiles(day.Path)) {
-            jobs.push_back({&day, DayFileNumber(file), std::move(file)});
-          }
-        } catch (const JournalError&) {
-          return std::current_exception();
-        }
-      }
+      for (TDay& day : month.Days) days.push_back(&day);
+    }
+  }
+  std::vector<DayListing> listings(days.size());
+  ForEachTask(days.size(), ThreadCount(options, days.size()),
+              [&](size_t i) { listings[i] = ListDay(*days[i]); });
+  for (size_t d = 0; d < days.size(); ++d) {
+    DayListing& listing = listings[d];
+    if (listing.error && !listing.journalError) std::rethrow_exception(listing.error);
+    if (listing.error) return listing.error;
+    for (size_t f = 0; f < listing.files.size(); ++f) {
+      std::filesystem::path& file = listing.files[f];
+      jobs.push_back({days[d], DayFileNumber(file), std::move(file), listing.sizes[f]});
     }
   }
   return nullptr;
 }
 
 // One block for the bytes of every day file, sized from the listing; nullptr when the block
-// cannot be had. A file that cannot be sized gets no place and is read alone.
+// cannot be had. A file that could not be sized gets no place and is read alone.
 std::shared_ptr<CardStorage> PlanStorage(const std::vector<DayFileJob>& jobs) {
   std::vector<size_t> sizes;
   sizes.reserve(jobs.size());
-  for (const DayFileJob& job : jobs) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(job.path, error);
-    sizes.push_back(!error && size < kMaxFileBytes ? static_cast<size_t>(size) : 0);
-  }
+  for (const DayFileJob& job : jobs) sizes.push_back(job.size);
   return CardStorage::Allocate(sizes);
 }
 
 void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& results,
                const IndexOptions& options) {
   const std::shared_ptr<CardStorage> storage = PlanStorage(jobs);
-  std::atomic<size_t> next{0};
   // Files after the first failing one are never needed: their reports are not kept.
   std::atomic<size_t> firstFailure{jobs.size()};
-  auto work = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
-      if (i > firstFailure.load()) continue;
-      try {
-        results[i].report = LoadReport(jobs[i].number, jobs[i].path, [&] { return CardStorage::Read(storage, i, jobs[i].path); });
-      } catch (...) {
-        results[i].error = std::current_exception();
-        size_t seen = firstFailure.load();
-        while (i < seen && !firstFailure.compare_exchange_weak(seen, i)) {
-        }
+  ForEachTask(jobs.size(), ThreadCount(options, jobs.size()), [&](size_t i) {
+    if (i > firstFailure.load()) return;
+    const DayFileJob& job = jobs[i];
+    try {
+      results[i].report =
+          LoadReport(job.number, job.path, [&] { return CardStorage::Read(storage, i, job.path); });
+    } catch (...) {
+      results[i].error = std::current_exception();
+      size_t seen = firstFailure.load();
+      while (i < seen && !firstFailure.compare_exchange_weak(seen, i)) {
       }
     }
-  };
-  int threads =
-      options.Threads > 0 ? options.Threads : static_cast<int>(std::thread::hardware_concurrency());
-  threads = std::clamp(threads, 1, static_cast<int>(std::max<size_t>(jobs.size(), 1)));
-  std::vector<std::jthread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
+  });
 }
 
 }  // namespace
@@ -144,7 +185,7 @@ void BuildCardIndex(TSDCard& card, const IndexOptions& options) {
   }
 
   std::vector<DayFileJob> jobs;
-  const std::exception_ptr listingError = CollectDayFiles(card, jobs);
+  const std::exception_ptr listingError = CollectDayFiles(card, options, jobs);
   std::vector<JobResult> results(jobs.size());
   ParseJobs(jobs, results, options);
   for (size_t i = 0; i < jobs.size(); ++i) {
