@@ -11,21 +11,28 @@
 namespace ej {
 namespace {
 
+// Lines run about 44 bytes: blocks of 64 bytes hold one or two breaks, found with a few
+// instructions per block.
+constexpr size_t kBlock = 64;
+
 #if defined(__SSE2__) || defined(_M_X64)
-constexpr size_t kBlock = 16;
-// Bit i of the result is set when p[i] is a CR or an LF, for the kBlock bytes at p.
-inline uint32_t BreakMask(const char* p) {
+inline uint64_t BreakMask16(const char* p) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
   return static_cast<uint32_t>(_mm_movemask_epi8(breaks));
 }
+
+// Bit i of the result is set when p[i] is a CR or an LF, for the kBlock bytes at p.
+inline uint64_t BreakMask(const char* p) {
+  return BreakMask16(p) | BreakMask16(p + 16) << 16 | BreakMask16(p + 32) << 32 |
+         BreakMask16(p + 48) << 48;
+}
 #else
-constexpr size_t kBlock = 8;
-inline uint32_t BreakMask(const char* p) {
-  uint32_t mask = 0;
+inline uint64_t BreakMask(const char* p) {
+  uint64_t mask = 0;
   for (size_t i = 0; i < kBlock; ++i) {
-    mask |= static_cast<uint32_t>(p[i] == '\n' || p[i] == '\r') << i;
+    mask |= static_cast<uint64_t>(p[i] == '\n' || p[i] == '\r') << i;
   }
   return mask;
 }
@@ -44,7 +51,7 @@ void ForEachLineEnd(std::string_view text, LineEnd&& lineEnd) {
   };
   size_t block = 0;
   for (; block + kBlock <= size; block += kBlock) {
-    for (uint32_t mask = BreakMask(data + block); mask != 0; mask &= mask - 1) {
+    for (uint64_t mask = BreakMask(data + block); mask != 0; mask &= mask - 1) {
       atBreak(block + static_cast<size_t>(std::countr_zero(mask)));
     }
   }

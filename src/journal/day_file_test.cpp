@@ -40,14 +40,14 @@ TEST(DayFileTest, LinesEndAtCrLfCrOrLf) {
   }
 }
 
-// The line breaks are found 16 bytes at a time: every kind of break at every place of a block,
+// The line breaks are found 64 bytes at a time: every kind of break at every place of a block,
 // a CR LF split across two blocks, and a tail shorter than a block give the lines the plain
 // splitter gives.
 TEST(DayFileTest, BreaksAtEveryPlaceOfABlock) {
   for (const char* lineEnd : {"\r\n", "\r", "\n"}) {
     for (size_t length = 0; length < 40; ++length) {
       std::string text;
-      for (size_t line = 0; text.size() < 100; ++line) {
+      for (size_t line = 0; text.size() < 200; ++line) {
         text += std::string(length, static_cast<char>('a' + line % 26)) + lineEnd;
       }
       text += "tail";
