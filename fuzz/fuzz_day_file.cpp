@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ej::TReport report = ej::ParseReport(
         1, "fuzz.day", ej::MakeFileBytes(std::string(reinterpret_cast<const char*>(data), size)));
     for (const ej::TReceipt& receipt : report.Receipts) {
-      ej::DocumentCopy(receipt);
-      ej::ReceiptTotal(receipt);
+      ej::DocumentCopy(report, receipt);
+      ej::ReceiptTotal(report, receipt);
+      report.ReceiptIdOf(receipt);
     }
     ej::ControlCopy(report);
     const ej::DateTime date = report.Date;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "journal/receipt.h"
+
 namespace ej {
 
 class DayFile {
@@ -34,6 +36,11 @@ class DayFile {
     return text_.substr(starts_[first], starts_[first + count] - starts_[first]);
   }
   std::string_view Bytes() const { return text_; }
+  // Where a view into the bytes lies in them; an empty view lies nowhere: {0, 0}.
+  TextRange RangeOf(std::string_view part) const {
+    if (part.empty()) return {};
+    return {static_cast<uint32_t>(part.data() - text_.data()), static_cast<uint32_t>(part.size())};
+  }
 
   // Gives the line-start list back for the next file.
   std::vector<uint32_t> ReleaseStarts() && { return std::move(starts_); }
@@ -59,6 +66,9 @@ class LineSpan {
   uint32_t First() const { return first_; }
   // The bytes of the run, line breaks included.
   std::string_view Text() const { return file_->Text(first_, count_); }
+  TextRange Range() const { return file_->RangeOf(Text()); }
+  // Where a view into one of the run's lines lies in the day file.
+  TextRange RangeOf(std::string_view part) const { return file_->RangeOf(part); }
 
  private:
   const DayFile* file_ = nullptr;

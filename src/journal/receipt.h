@@ -2,9 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
 
 #include "common/amount.h"
 #include "common/date_time.h"
@@ -19,19 +16,27 @@ struct TItem {
   ej::Amount Quantity;      // as printed
 };
 
-struct TReceipt {
-  int32_t HeaderNumber = 0;       // from the date line; 0 for non-fiscal documents
-  std::span<const TItem> Items;   // owned by the report that holds the document
-  std::string_view Text;          // the document's raw lines, from its NIP line on (SplitLines)
-  std::string ReceiptId;          // the text of the found-receipt list
-  DateTime Date;                  // 0 when none was read
-  bool NonFiscal = false;
-  bool Cancelled = false;
-  int32_t ReceiptNumber = 0;      // before the first "/" of the fiscal ReceiptId
-  int32_t NumberAfterSlash = 0;   // after the first "/"
+// Where a text of a document lies in its report's day file. A busy card holds 400,000
+// documents: offsets instead of pointers halve what each costs.
+struct TextRange {
+  uint32_t Start = 0;
+  uint32_t Size = 0;
 };
 
-// The exact sum of the item amounts.
-Amount ReceiptTotal(const TReceipt& receipt);
+// A document's texts and sale lines belong to the report that holds it: TReport::TextOf,
+// ReceiptIdOf and ItemsOf give them.
+struct TReceipt {
+  TextRange Text;                 // the document's raw lines, from its NIP line on (SplitLines)
+  TextRange IdText;               // the receipt ID, or its first part (IdWithDate)
+  uint32_t FirstItem = 0;         // its sale lines in the report's item store
+  uint32_t ItemCount = 0;
+  DateTime Date;                  // 0 when none was read
+  int32_t HeaderNumber = 0;       // from the date line; 0 for non-fiscal documents
+  int32_t ReceiptNumber = 0;      // before the first "/" of the fiscal receipt ID
+  int32_t NumberAfterSlash = 0;   // after the first "/"
+  bool NonFiscal = false;
+  bool Cancelled = false;
+  bool IdWithDate = false;        // the ID is IdText, "/" and Date as ddMMyyyy
+};
 
 }  // namespace ej

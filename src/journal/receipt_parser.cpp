@@ -1,8 +1,8 @@
 #include "journal/receipt_parser.h"
 
+#include <span>
 #include <string>
 
-#include "common/format.h"
 #include "common/integer.h"
 #include "common/journal_error.h"
 #include "common/text.h"
@@ -154,8 +154,9 @@ void ApplyReceiptAdjustment(std::string_view line, bool markup, std::span<TItem>
   }
 }
 
-void ReadReceiptId(TReceipt& receipt, std::string_view id) {
-  receipt.ReceiptId = std::string(id);
+void ReadReceiptId(TReceipt& receipt, const LineSpan& lines, std::string_view id) {
+  receipt.IdText = lines.RangeOf(id);
+  receipt.IdWithDate = false;
   const size_t slash = id.find('/');
   receipt.ReceiptNumber = slash == std::string_view::npos ? 0 : ParseInteger(id.substr(0, slash));
   receipt.NumberAfterSlash =
@@ -201,19 +202,14 @@ bool DiscountPercent(std::string_view line, Amount& percent) {
   return true;
 }
 
-Amount ReceiptTotal(const TReceipt& receipt) {
-  Amount total;
-  for (const TItem& item : receipt.Items) total += item.Amount;
-  return total;
-}
-
 void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
   for (size_t q = 0; q < lines.size(); ++q) {
     if (!Trim(lines[q]).starts_with(marker::kNip.view())) continue;
     const std::string_view v = Trim(lines[q + 1]);
     receipt.Date = AtLine(lines.First() + static_cast<uint32_t>(q) + 1,
                           [&] { return ReadJournalDate(v); });
-    receipt.ReceiptId = Format("%s/%s", {LastWord(v), FormatDateTime("ddMMyyyy", receipt.Date)});
+    receipt.IdText = lines.RangeOf(LastWord(v));
+    receipt.IdWithDate = true;
     return;
   }
 }
@@ -243,7 +239,7 @@ void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& 
         id = lines[q + 2].substr(0, 10);
         step = 2;
       }
-      ReadReceiptId(receipt, id);
+      ReadReceiptId(receipt, lines, id);
       q += step;
       continue;
     }

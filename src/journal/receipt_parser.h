@@ -36,7 +36,8 @@ bool DiscountPercent(std::string_view line, Amount& percent);
 void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items,
                   ItemNameNumbers& names);
 
-// Sets Date and ReceiptId from the document's first NIP line and the line after it.
+// Sets Date and the receipt ID (the last word of the line after the document's first NIP line,
+// "/" and the date) from that line.
 void ReadDateAndId(TReceipt& receipt, const LineSpan& lines);
 
 }  // namespace ej

@@ -133,7 +133,7 @@ TEST(ReceiptParserTest, ReadsItemBlocks) {
     ASSERT_EQ(report.Receipts.size(), 1u) << c.what;
     const TReceipt& receipt = report.Receipts[0];
     std::vector<std::string> actual, expected;
-    for (const TItem& item : receipt.Items) actual.push_back(Describe(report, item));
+    for (const TItem& item : report.ItemsOf(receipt)) actual.push_back(Describe(report, item));
     for (const ExpectedItem& item : c.items) expected.push_back(Describe(item));
     EXPECT_EQ(actual, expected) << c.what;
   }
@@ -207,7 +207,7 @@ TEST(ReceiptParserTest, ReadsTheReceiptIdFromTheNumberLine) {
   for (const auto& c : cases) {
     const TReport report = ParseLines(FiscalReceipt({kChleb}, c.after));
     const TReceipt& receipt = report.Receipts.at(0);
-    EXPECT_EQ(Cp1250ToUtf8(receipt.ReceiptId), c.id);
+    EXPECT_EQ(Cp1250ToUtf8(report.ReceiptIdOf(receipt)), c.id);
     EXPECT_EQ(receipt.ReceiptNumber, c.number) << c.id;
     EXPECT_EQ(receipt.NumberAfterSlash, c.afterSlash) << c.id;
     EXPECT_EQ(receipt.Date, DateTime::FromDate(2014, 5, 12));
@@ -222,10 +222,10 @@ TEST(ReceiptParserTest, CancelledReceiptKeepsItemsReadBefore) {
                     "03/01/2015", "000777"));
   const TReceipt& receipt = report.Receipts.at(0);
   EXPECT_TRUE(receipt.Cancelled);
-  EXPECT_EQ(receipt.ReceiptId, "000777/03012015");
+  EXPECT_EQ(report.ReceiptIdOf(receipt), "000777/03012015");
   EXPECT_EQ(receipt.Date, DateTime::FromDate(2015, 1, 3));
-  ASSERT_EQ(receipt.Items.size(), 1u);
-  EXPECT_EQ(ReceiptTotal(receipt), ParseAmount("3.00"));
+  ASSERT_EQ(report.ItemsOf(receipt).size(), 1u);
+  EXPECT_EQ(ReceiptTotal(report, receipt), ParseAmount("3.00"));
   EXPECT_EQ(receipt.ReceiptNumber, 0);
 }
 
@@ -236,15 +236,15 @@ TEST(ReceiptParserTest, ADateLineThatIsNot42LongEndsTheReading) {
     const TReport report = ParseLines(lines);
     const TReceipt& receipt = report.Receipts.at(0);
     EXPECT_EQ(receipt.Date, DateTime()) << width;
-    EXPECT_TRUE(receipt.Items.empty()) << width;
-    EXPECT_EQ(receipt.ReceiptId, "") << width;
+    EXPECT_TRUE(report.ItemsOf(receipt).empty()) << width;
+    EXPECT_EQ(report.ReceiptIdOf(receipt), "") << width;
   }
   // A second NIP line inside the receipt ends the reading the same way.
   const TReport report =
       ParseLines(FiscalReceipt({kChleb}, {"NIP: 999", "nie data", Total()[0], Total()[1]}));
   const TReceipt& receipt = report.Receipts.at(0);
-  EXPECT_EQ(receipt.Items.size(), 1u);
-  EXPECT_EQ(receipt.ReceiptId, "");
+  EXPECT_EQ(report.ItemsOf(receipt).size(), 1u);
+  EXPECT_EQ(report.ReceiptIdOf(receipt), "");
 }
 
 TEST(ReceiptParserTest, UnreadableDocumentDateNamesItsLine) {
@@ -285,10 +285,10 @@ TEST(ReceiptParserTest, ShortInputReadsMissingLinesAsEmpty) {
     const TReport report = ParseReport(1, "x.day", MakeFileBytes(text));
     ASSERT_EQ(report.Receipts.size(), 1u) << c.lines.back();
     const TReceipt& receipt = report.Receipts[0];
-    EXPECT_EQ(receipt.Items.size(), c.items) << c.lines.back();
-    EXPECT_EQ(receipt.ReceiptId, c.receiptId) << c.lines.back();
+    EXPECT_EQ(report.ItemsOf(receipt).size(), c.items) << c.lines.back();
+    EXPECT_EQ(report.ReceiptIdOf(receipt), c.receiptId) << c.lines.back();
     EXPECT_EQ(FormatDateTime("dd.MM.yyyy", receipt.Date), c.date) << c.lines.back();
-    EXPECT_EQ(SplitLines(receipt.Text).size(), c.lines.size()) << c.lines.back();
+    EXPECT_EQ(SplitLines(report.TextOf(receipt)).size(), c.lines.size()) << c.lines.back();
   }
   // A NIP line at the very end, or with only its date line, opens no document: the title that
   // would tell its kind is missing.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,15 +78,27 @@ class TReport {
 
   // The sale line's name, a view into the day file.
   std::string_view NameOf(const TItem& item) const { return ItemNames[item.NameIndex]; }
+  // The document's sale lines, after their adjustments.
+  std::span<const TItem> ItemsOf(const TReceipt& receipt) const {
+    return std::span<const TItem>(items_).subspan(receipt.FirstItem, receipt.ItemCount);
+  }
+  // The document's raw lines, from its NIP line on, line breaks included.
+  std::string_view TextOf(const TReceipt& receipt) const { return TextAt(receipt.Text); }
+  // The text of the found-receipt list.
+  std::string ReceiptIdOf(const TReceipt& receipt) const;
 
   // The day file's bytes, which every view of the report points into.
   std::string_view Bytes() const { return bytes_->View(); }
+  std::string_view TextAt(TextRange range) const { return Bytes().substr(range.Start, range.Size); }
 
  private:
   friend TReport ParseReport(int32_t, std::string, std::unique_ptr<FileBytes>);
   std::unique_ptr<FileBytes> bytes_;
   std::vector<TItem> items_;  // the sale lines of all documents; each TReceipt views its own
 };
+
+// The exact sum of the document's item amounts.
+Amount ReceiptTotal(const TReport& report, const TReceipt& receipt);
 
 // Runs fn(); a JournalError it raises (an overflowing sum, say) names the report's day file
 // when it names none yet.

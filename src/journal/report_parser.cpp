@@ -196,12 +196,12 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
     if (starts[d].kind == DocumentKind::kFiscal) {
       ++report.ReceiptCount;
       const LineSpan lines(&file, first, FiscalReceiptEnd(l, first, limit) - first);
-      receipt.Text = lines.Text();
+      receipt.Text = lines.Range();
       ParseReceipt(receipt, lines, items, names);
     } else {
       receipt.NonFiscal = true;
       const LineSpan lines(&file, first, NonFiscalEnd(l, first, limit) - first);
-      receipt.Text = lines.Text();
+      receipt.Text = lines.Range();
       ReadDateAndId(receipt, lines);
     }
     report.Receipts.push_back(std::move(receipt));
@@ -222,14 +222,15 @@ void KeepSpareLineStarts(DayFile&& file) {
   if (starts.capacity() <= kKeptStarts) SpareLineStarts() = std::move(starts);
 }
 
-// The item store has stopped growing: trim it to size, then point every document at its own
-// sale lines.
+// The item store has stopped growing: trim it to size and tell every document where its own
+// sale lines are.
 void AttachItems(std::vector<TItem>& items, const std::vector<size_t>& itemStarts,
                  std::vector<TReceipt>& receipts) {
   items.shrink_to_fit();
   for (size_t d = 0; d < receipts.size(); ++d) {
     const size_t end = d + 1 < itemStarts.size() ? itemStarts[d + 1] : items.size();
-    receipts[d].Items = std::span<const TItem>(items.data() + itemStarts[d], end - itemStarts[d]);
+    receipts[d].FirstItem = static_cast<uint32_t>(itemStarts[d]);
+    receipts[d].ItemCount = static_cast<uint32_t>(end - itemStarts[d]);
   }
 }
 

@@ -38,8 +38,8 @@ const TReport* ResolveReport(const CardSelector& selector, const TReportView& vi
   return ReportAt(selector, view);
 }
 
-std::vector<std::string> DocumentCopy(const TReceipt& receipt) {
-  const std::vector<std::string_view> raw = SplitLines(receipt.Text);
+std::vector<std::string> DocumentCopy(const TReport& report, const TReceipt& receipt) {
+  const std::vector<std::string_view> raw = SplitLines(report.TextOf(receipt));
   return std::vector<std::string>(raw.begin(), raw.end());
 }
 
@@ -58,8 +58,9 @@ std::vector<std::string> ControlCopy(const TReport& report) {
 
 std::vector<std::string> EntryText(const CardSelector& selector, const FoundView& view) {
   if (const auto* receiptView = std::get_if<TReceiptView>(&view)) {
-    const TReceipt* receipt = ResolveReceipt(selector, *receiptView);
-    return receipt ? DocumentCopy(*receipt) : std::vector<std::string>();
+    const TReport* report = ReportAt(selector, *receiptView);
+    const TReceipt* receipt = report ? At(report->Receipts, receiptView->ReceiptIndex) : nullptr;
+    return receipt ? DocumentCopy(*report, *receipt) : std::vector<std::string>();
   }
   const TReport* report = ResolveReport(selector, std::get<TReportView>(view));
   return report ? ControlCopy(*report) : std::vector<std::string>();

@@ -17,7 +17,7 @@ const TReceipt* ResolveReceipt(const CardSelector& selector, const TReceiptView&
 const TReport* ResolveReport(const CardSelector& selector, const TReportView& view);
 
 // The document's stored lines, from its NIP line on, unchanged.
-std::vector<std::string> DocumentCopy(const TReceipt& receipt);
+std::vector<std::string> DocumentCopy(const TReport& report, const TReceipt& receipt);
 
 // The NIP line, the date and header number line, "------------ KOPIA  KONTROLNA ------------",
 // the two centred heading lines, then the report's lines without the last one.

@@ -34,7 +34,7 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
     for (const TReceipt& receipt : report.Receipts) {
       if (!IsSale(receipt)) continue;
       if (!range.AdmitsDocument(receipt)) continue;
-      for (const TItem& item : receipt.Items) {
+      for (const TItem& item : report.ItemsOf(receipt)) {
         if (!test(item)) continue;
         lines.push_back(ItemListingLine(report, receipt, item));
         WithinReport(report, [&] { AddToCurrencySums(groups, item, report.CurrencyName); });

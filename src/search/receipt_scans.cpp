@@ -12,14 +12,19 @@ template <typename ItemTest>
 class HasItem {
  public:
   explicit HasItem(ItemTest test) : test_(std::move(test)) {}
-  void StartReport(const TReport& report) { test_.StartReport(report); }
+  void StartReport(const TReport& report) {
+    report_ = &report;
+    test_.StartReport(report);
+  }
   bool operator()(const TReceipt& receipt) const {
-    return IsSale(receipt) && std::any_of(receipt.Items.begin(), receipt.Items.end(),
-                                          [this](const TItem& item) { return test_(item); });
+    if (!IsSale(receipt)) return false;
+    const std::span<const TItem> items = report_->ItemsOf(receipt);
+    return std::any_of(items.begin(), items.end(), [this](const TItem& item) { return test_(item); });
   }
 
  private:
   ItemTest test_;
+  const TReport* report_ = nullptr;
 };
 
 // Admits the documents that `admits` admits, whatever the report.
@@ -32,7 +37,7 @@ struct DocumentTest {
 bool IsNonFiscal(const TReceipt& receipt) { return receipt.NonFiscal; }
 bool IsCancelled(const TReceipt& receipt) { return receipt.Cancelled; }
 
-// Calls found(receipt, y, m, d, r, k) for every document in the range that `admit` admits, in
+// Calls found(report, receipt, y, m, d, r, k) for every document in the range that `admit` admits, in
 // index order.
 template <typename Admit, typename Found>
 void ForEachAdmitted(const TSDCard& card, const SearchRange& range, Admit& admit, Found&& found) {
@@ -41,7 +46,7 @@ void ForEachAdmitted(const TSDCard& card, const SearchRange& range, Admit& admit
     admit.StartReport(report);
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
       const TReceipt& receipt = report.Receipts[k];
-      if (range.AdmitsDocument(receipt) && admit(receipt)) found(receipt, y, m, d, r, k);
+      if (range.AdmitsDocument(receipt) && admit(receipt)) found(report, receipt, y, m, d, r, k);
     }
   });
 }
@@ -55,14 +60,15 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
   if (scope.Card == nullptr) return;
   // Counted first: a list of 300,000 entries is then filled without ever growing.
   size_t count = 0;
-  ForEachAdmitted(*scope.Card, range, admit, [&](const TReceipt&, auto...) { ++count; });
+  ForEachAdmitted(*scope.Card, range, admit, [&](auto&&...) { ++count; });
   list.Reserve(count);
   ForEachAdmitted(*scope.Card, range, admit,
-                  [&](const TReceipt& receipt, size_t y, size_t m, size_t d, size_t r, size_t k) {
+                  [&](const TReport& report, const TReceipt& receipt, size_t y, size_t m, size_t d,
+                      size_t r, size_t k) {
                     list.Offer(TReceiptView(
                         scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
                         static_cast<int32_t>(m), static_cast<int32_t>(d), static_cast<int32_t>(r),
-                        static_cast<int32_t>(k), receipt.ReceiptId));
+                        static_cast<int32_t>(k), report.ReceiptIdOf(receipt)));
                   });
 }
 

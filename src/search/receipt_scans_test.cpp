@@ -97,9 +97,10 @@ TEST(ReceiptScansTest, EntriesLocateTheFirstDocumentWithTheirText) {
   const auto& second = std::get<TReceiptView>(list[1]);
   EXPECT_EQ(second.MonthIndex, 1);
   EXPECT_EQ(second.ReceiptIndex, 1);
+  EXPECT_EQ(list.Text(1), "000004/001");
   const TReceipt* receipt = ResolveReceipt(card.selector, second);
   ASSERT_NE(receipt, nullptr);
-  EXPECT_EQ(receipt->ReceiptId, "000004/001");
+  EXPECT_EQ(receipt->ReceiptNumber, 4) << "the view leads to the receipt found";
 }
 
 TEST(ReceiptScansTest, AnInvertedRangeRaisesBeforeTheListChanges) {

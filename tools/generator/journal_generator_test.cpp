@@ -34,7 +34,7 @@ Seen Index(TSDCard& card) {
       ++seen.Receipts;
       seen.Cancelled += receipt.Cancelled;
       seen.NonFiscal += receipt.NonFiscal;
-      seen.Items += static_cast<int>(receipt.Items.size());
+      seen.Items += static_cast<int>(report.ItemsOf(receipt).size());
     }
   });
   return seen;

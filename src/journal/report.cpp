@@ -1,0 +1,20 @@
+#include "journal/report.h"
+
+#include "common/format.h"
+#include "common/text.h"
+
+namespace ej {
+
+std::string TReport::ReceiptIdOf(const TReceipt& receipt) const {
+  const std::string_view id = TextAt(receipt.IdText);
+  if (!receipt.IdWithDate) return std::string(id);
+  return Format("%s/%s", {id, FormatDateTime("ddMMyyyy", receipt.Date)});
+}
+
+Amount ReceiptTotal(const TReport& report, const TReceipt& receipt) {
+  Amount total;
+  for (const TItem& item : report.ItemsOf(receipt)) total += item.Amount;
+  return total;
+}
+
+}  // namespace ej
