@@ -23,20 +23,25 @@ struct TextRange {
   uint32_t Size = 0;
 };
 
-// A document's texts and sale lines belong to the report that holds it: TReport::TextOf,
+// Where a document's sale lines lie in its report's item store.
+struct ItemRange {
+  uint32_t First = 0;
+  uint32_t Count = 0;
+};
+
+// A document's texts and sale lines belong to the report that holds it: TReport::LinesOf,
 // ReceiptIdOf and ItemsOf give them.
 struct TReceipt {
-  TextRange Text;                 // the document's raw lines, from its NIP line on (SplitLines)
-  TextRange IdText;               // the receipt ID, or its first part (IdWithDate)
-  uint32_t FirstItem = 0;         // its sale lines in the report's item store
-  uint32_t ItemCount = 0;
+  TextRange Lines;                // the document's raw lines, from its NIP line on (SplitLines)
+  TextRange ReceiptId;            // the receipt ID, or its first part (IdWithDate)
+  ItemRange Items;
   DateTime Date;                  // 0 when none was read
   int32_t HeaderNumber = 0;       // from the date line; 0 for non-fiscal documents
   int32_t ReceiptNumber = 0;      // before the first "/" of the fiscal receipt ID
   int32_t NumberAfterSlash = 0;   // after the first "/"
   bool NonFiscal = false;
   bool Cancelled = false;
-  bool IdWithDate = false;        // the ID is IdText, "/" and Date as ddMMyyyy
+  bool IdWithDate = false;        // the ID is ReceiptId, "/" and Date as ddMMyyyy
 };
 
 }  // namespace ej

@@ -155,7 +155,7 @@ void ApplyReceiptAdjustment(std::string_view line, bool markup, std::span<TItem>
 }
 
 void ReadReceiptId(TReceipt& receipt, const LineSpan& lines, std::string_view id) {
-  receipt.IdText = lines.RangeOf(id);
+  receipt.ReceiptId = lines.RangeOf(id);
   receipt.IdWithDate = false;
   const size_t slash = id.find('/');
   receipt.ReceiptNumber = slash == std::string_view::npos ? 0 : ParseInteger(id.substr(0, slash));
@@ -208,7 +208,7 @@ void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
     const std::string_view v = Trim(lines[q + 1]);
     receipt.Date = AtLine(lines.First() + static_cast<uint32_t>(q) + 1,
                           [&] { return ReadJournalDate(v); });
-    receipt.IdText = lines.RangeOf(LastWord(v));
+    receipt.ReceiptId = lines.RangeOf(LastWord(v));
     receipt.IdWithDate = true;
     return;
   }

@@ -288,7 +288,7 @@ TEST(ReceiptParserTest, ShortInputReadsMissingLinesAsEmpty) {
     EXPECT_EQ(report.ItemsOf(receipt).size(), c.items) << c.lines.back();
     EXPECT_EQ(report.ReceiptIdOf(receipt), c.receiptId) << c.lines.back();
     EXPECT_EQ(FormatDateTime("dd.MM.yyyy", receipt.Date), c.date) << c.lines.back();
-    EXPECT_EQ(SplitLines(report.TextOf(receipt)).size(), c.lines.size()) << c.lines.back();
+    EXPECT_EQ(SplitLines(report.LinesOf(receipt)).size(), c.lines.size()) << c.lines.back();
   }
   // A NIP line at the very end, or with only its date line, opens no document: the title that
   // would tell its kind is missing.

@@ -6,7 +6,7 @@
 namespace ej {
 
 std::string TReport::ReceiptIdOf(const TReceipt& receipt) const {
-  const std::string_view id = TextAt(receipt.IdText);
+  const std::string_view id = TextAt(receipt.ReceiptId);
   if (!receipt.IdWithDate) return std::string(id);
   return Format("%s/%s", {id, FormatDateTime("ddMMyyyy", receipt.Date)});
 }

@@ -80,20 +80,21 @@ class TReport {
   std::string_view NameOf(const TItem& item) const { return ItemNames[item.NameIndex]; }
   // The document's sale lines, after their adjustments.
   std::span<const TItem> ItemsOf(const TReceipt& receipt) const {
-    return std::span<const TItem>(items_).subspan(receipt.FirstItem, receipt.ItemCount);
+    return std::span<const TItem>(items_).subspan(receipt.Items.First, receipt.Items.Count);
   }
   // The document's raw lines, from its NIP line on, line breaks included.
-  std::string_view TextOf(const TReceipt& receipt) const { return TextAt(receipt.Text); }
+  std::string_view LinesOf(const TReceipt& receipt) const { return TextAt(receipt.Lines); }
   // The text of the found-receipt list.
   std::string ReceiptIdOf(const TReceipt& receipt) const;
 
   // The day file's bytes, which every view of the report points into.
-  std::string_view Bytes() const { return bytes_->View(); }
-  std::string_view TextAt(TextRange range) const { return Bytes().substr(range.Start, range.Size); }
+  std::string_view Bytes() const { return text_; }
+  std::string_view TextAt(TextRange range) const { return text_.substr(range.Start, range.Size); }
 
  private:
   friend TReport ParseReport(int32_t, std::string, std::unique_ptr<FileBytes>);
   std::unique_ptr<FileBytes> bytes_;
+  std::string_view text_;  // bytes_'s view, kept to spare a virtual call per document
   std::vector<TItem> items_;  // the sale lines of all documents; each TReceipt views its own
 };
 

@@ -196,12 +196,12 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
     if (starts[d].kind == DocumentKind::kFiscal) {
       ++report.ReceiptCount;
       const LineSpan lines(&file, first, FiscalReceiptEnd(l, first, limit) - first);
-      receipt.Text = lines.Range();
+      receipt.Lines = lines.Range();
       ParseReceipt(receipt, lines, items, names);
     } else {
       receipt.NonFiscal = true;
       const LineSpan lines(&file, first, NonFiscalEnd(l, first, limit) - first);
-      receipt.Text = lines.Range();
+      receipt.Lines = lines.Range();
       ReadDateAndId(receipt, lines);
     }
     report.Receipts.push_back(std::move(receipt));
@@ -229,8 +229,8 @@ void AttachItems(std::vector<TItem>& items, const std::vector<size_t>& itemStart
   items.shrink_to_fit();
   for (size_t d = 0; d < receipts.size(); ++d) {
     const size_t end = d + 1 < itemStarts.size() ? itemStarts[d + 1] : items.size();
-    receipts[d].FirstItem = static_cast<uint32_t>(itemStarts[d]);
-    receipts[d].ItemCount = static_cast<uint32_t>(end - itemStarts[d]);
+    receipts[d].Items = {static_cast<uint32_t>(itemStarts[d]),
+                         static_cast<uint32_t>(end - itemStarts[d])};
   }
 }
 
@@ -241,6 +241,7 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
   report.Number = number;
   report.FileName = std::move(fileName);
   report.bytes_ = std::move(bytes);
+  report.text_ = report.bytes_->View();
   try {
     DayFile file(report.Bytes(), std::move(SpareLineStarts()));
     const Lines lines(file);

@@ -48,7 +48,7 @@ TEST(CardLookupTest, AReportsNipLineIsTheLastOfItsFile) {
   testing::Append(lines, testing::DailyReport("01-03-2014", 101, {"PTU A 23.00%"}));
   const TReport report = ParseReport(1, "1.day", MakeFileBytes(testing::DayText(lines)));
   EXPECT_EQ(report.NipLine, "       NIP: 111-222-33-44");
-  EXPECT_EQ(SplitLines(report.TextOf(report.Receipts.at(0)))[0], "       NIP: 999-999-99-99");
+  EXPECT_EQ(SplitLines(report.LinesOf(report.Receipts.at(0)))[0], "       NIP: 999-999-99-99");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ const TReport* ResolveReport(const CardSelector& selector, const TReportView& vi
 }
 
 std::vector<std::string> DocumentCopy(const TReport& report, const TReceipt& receipt) {
-  const std::vector<std::string_view> raw = SplitLines(report.TextOf(receipt));
+  const std::vector<std::string_view> raw = SplitLines(report.LinesOf(receipt));
   return std::vector<std::string>(raw.begin(), raw.end());
 }
 

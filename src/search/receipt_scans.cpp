@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/platform/prefetch.h"
 #include "search/item_tests.h"
 
 namespace ej {
@@ -37,17 +38,22 @@ struct DocumentTest {
 bool IsNonFiscal(const TReceipt& receipt) { return receipt.NonFiscal; }
 bool IsCancelled(const TReceipt& receipt) { return receipt.Cancelled; }
 
-// Calls found(report, receipt, y, m, d, r, k) for every document in the range that `admit` admits, in
-// index order.
+// Calls found(report, y, m, d, r, positions) for every report with documents in the range that
+// `admit` admits, with their positions in the report, in index order.
 template <typename Admit, typename Found>
 void ForEachAdmitted(const TSDCard& card, const SearchRange& range, Admit& admit, Found&& found) {
+  std::vector<uint32_t> positions;
   ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
     if (!range.AdmitsReportOf(report)) return;
     admit.StartReport(report);
+    positions.clear();
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
       const TReceipt& receipt = report.Receipts[k];
-      if (range.AdmitsDocument(receipt) && admit(receipt)) found(report, receipt, y, m, d, r, k);
+      if (range.AdmitsDocument(receipt) && admit(receipt)) {
+        positions.push_back(static_cast<uint32_t>(k));
+      }
     }
+    if (!positions.empty()) found(report, y, m, d, r, positions);
   });
 }
 
@@ -60,16 +66,30 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
   if (scope.Card == nullptr) return;
   // Counted first: a list of 300,000 entries is then filled without ever growing.
   size_t count = 0;
-  ForEachAdmitted(*scope.Card, range, admit, [&](auto&&...) { ++count; });
-  list.Reserve(count);
   ForEachAdmitted(*scope.Card, range, admit,
-                  [&](const TReport& report, const TReceipt& receipt, size_t y, size_t m, size_t d,
-                      size_t r, size_t k) {
-                    list.Offer(TReceiptView(
-                        scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
-                        static_cast<int32_t>(m), static_cast<int32_t>(d), static_cast<int32_t>(r),
-                        static_cast<int32_t>(k), report.ReceiptIdOf(receipt)));
+                  [&](auto&&, auto, auto, auto, auto, const std::vector<uint32_t>& positions) {
+                    count += positions.size();
                   });
+  list.Reserve(count);
+  ForEachAdmitted(
+      *scope.Card, range, admit,
+      [&](const TReport& report, size_t y, size_t m, size_t d, size_t r,
+          const std::vector<uint32_t>& positions) {
+        // The IDs lie in the day file, lines apart: each is asked for a few entries ahead.
+        constexpr size_t kAhead = 8;
+        auto idAt = [&](size_t i) {
+          return report.Bytes().data() + report.Receipts[positions[i]].ReceiptId.Start;
+        };
+        for (size_t i = 0; i < std::min(kAhead, positions.size()); ++i) Prefetch(idAt(i));
+        for (size_t i = 0; i < positions.size(); ++i) {
+          if (i + kAhead < positions.size()) Prefetch(idAt(i + kAhead));
+          const uint32_t k = positions[i];
+          list.Offer(TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
+                                  static_cast<int32_t>(m), static_cast<int32_t>(d),
+                                  static_cast<int32_t>(r), static_cast<int32_t>(k),
+                                  report.ReceiptIdOf(report.Receipts[k])));
+        }
+      });
 }
 
 }  // namespace
