@@ -178,7 +178,13 @@ Amount ItemAmount(std::string_view line) {
 
 Amount ItemQuantity(std::string_view line) {
   if (line.size() < 3) return Amount();
-  const size_t x = line.rfind('x', line.size() - 3);
+  // The last "x" up to two characters before the end, found forwards: a sale line holds one
+  // "x" or none, and a forward search runs a word at a time.
+  const std::string_view head = line.substr(0, line.size() - 2);
+  size_t x = std::string_view::npos;
+  for (size_t at = head.find('x'); at != std::string_view::npos; at = head.find('x', at + 1)) {
+    x = at;
+  }
   if (x == std::string_view::npos || x == 0) return Amount();
   if (line[x - 1] == ' ') return Amount();
   return ParseAmount(WordEndingAt(line, x - 1));

@@ -132,6 +132,9 @@ TEST(ReportParserTest, OnlyARealDailyHeadingStartsTheReport) {
        {Pad("31-05-2014", "0"), "x", "R A P O R T   F I S K A L N Y", Dashes(), "31-05-2014"}},
       {"header number that is not an integer",
        {Pad("31-05-2014", "#44"), "x", "R A P O R T   F I S K A L N Y", Dashes(), "31-05-2014"}},
+      {"heading followed by more text",
+       {Pad("31-05-2014", "44"), "x", "  R A P O R T   F I S K A L N Y  X", Dashes(),
+        "31-05-2014"}},
   };
   for (const auto& c : cases) {
     const TReport report = ParseLines(c.lines);
