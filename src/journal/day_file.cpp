@@ -7,6 +7,7 @@
 #endif
 
 #include "common/journal_error.h"
+#include "common/text.h"
 
 namespace ej {
 namespace {
@@ -60,13 +61,24 @@ void ForEachLineEnd(std::string_view text, LineEnd&& lineEnd) {
   }
 }
 
-DayFile::DayFile(std::string_view text, std::vector<uint32_t> spare)
-    : text_(text), starts_(std::move(spare)) {
+DayFile::DayFile(std::string_view text, LineTable spare)
+    : text_(text), starts_(std::move(spare.Starts)), trims_(std::move(spare.Trims)) {
   if (text_.size() >= UINT32_MAX) throw JournalError("Day file too large");
   starts_.clear();
   starts_.push_back(0);
   ForEachLineEnd(text_, [this](size_t end) { starts_.push_back(static_cast<uint32_t>(end)); });
   if (starts_.back() != text_.size()) starts_.push_back(static_cast<uint32_t>(text_.size()));
+  trims_.resize(LineCount());
+  for (size_t i = 0; i < trims_.size(); ++i) {
+    const std::string_view line = Line(i);
+    const std::string_view trimmed = Trim(line);
+    const size_t lead = trimmed.empty() ? 0 : static_cast<size_t>(trimmed.data() - line.data());
+    trims_[i] = lead < kLongLine && trimmed.size() <= kLongLine
+                    ? TrimmedLine{static_cast<uint16_t>(lead), static_cast<uint16_t>(trimmed.size())}
+                    : TrimmedLine{kLongLine, 0};
+  }
 }
+
+std::string_view DayFile::TrimLong(size_t index) const { return Trim(Line(index)); }
 
 }  // namespace ej

@@ -1,9 +1,10 @@
-// The lines of one day file while it is parsed: the file's bytes and where each line starts.
-// A line is a view into the bytes; CR LF, a lone CR or a lone LF ends a line and a final line
-// break adds no empty line. Four bytes are noted per line, into a list the caller may hand over
-// from the previous file, so that parsing file after file allocates nothing per file. The model
-// keeps no line list: documents and report lines are views into the bytes, split again by
-// SplitLines when shown.
+// The lines of one day file while it is parsed: the file's bytes, where each line starts and
+// where its text lies once trimmed. A line is a view into the bytes; CR LF, a lone CR or a lone
+// LF ends a line and a final line break adds no empty line. Each line is trimmed once, when the
+// file is split, though the parser's passes look at it trimmed three times. Eight bytes are
+// noted per line, into lists the caller may hand over from the previous file, so that parsing
+// file after file allocates nothing per file. The model keeps no line list: documents and
+// report lines are views into the bytes, split again by SplitLines when shown.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +15,32 @@
 
 namespace ej {
 
+// A line's text once trimmed: the blanks before it and its length. Journal lines are short;
+// a line too long for 16 bits (kLongLine in Lead) is trimmed when asked for.
+struct TrimmedLine {
+  uint16_t Lead = 0;
+  uint16_t Length = 0;
+};
+inline constexpr uint16_t kLongLine = 0xFFFF;
+
+struct LineTable {
+  std::vector<uint32_t> Starts;     // start of every line, then the end of the text
+  std::vector<TrimmedLine> Trims;  // per line
+};
+
 class DayFile {
  public:
-  // `spare` is a list to reuse for the line starts; what it holds is dropped.
-  explicit DayFile(std::string_view text, std::vector<uint32_t> spare = {});
+  // `spare` holds lists to reuse; what they hold is dropped.
+  explicit DayFile(std::string_view text, LineTable spare = {});
 
   size_t LineCount() const { return starts_.size() - 1; }
+  // The line trimmed (Trim(Line(index))); an empty line for an index past the end.
+  std::string_view Trimmed(size_t index) const {
+    if (index + 1 >= starts_.size()) return {};
+    const TrimmedLine trimmed = trims_[index];
+    if (trimmed.Lead == kLongLine) return TrimLong(index);
+    return text_.substr(starts_[index] + trimmed.Lead, trimmed.Length);
+  }
   // The line without its line break; an empty line for an index past the end.
   std::string_view Line(size_t index) const {
     if (index + 1 >= starts_.size()) return {};
@@ -42,12 +63,15 @@ class DayFile {
     return {static_cast<uint32_t>(part.data() - text_.data()), static_cast<uint32_t>(part.size())};
   }
 
-  // Gives the line-start list back for the next file.
-  std::vector<uint32_t> ReleaseStarts() && { return std::move(starts_); }
+  // Gives the lists back for the next file.
+  LineTable Release() && { return {std::move(starts_), std::move(trims_)}; }
 
  private:
+  std::string_view TrimLong(size_t index) const;
+
   std::string_view text_;
   std::vector<uint32_t> starts_;  // start of every line, then the end of the text
+  std::vector<TrimmedLine> trims_;
 };
 
 // A contiguous run of lines of one day file.
@@ -62,6 +86,9 @@ class LineSpan {
   // An empty line for an index past the end.
   std::string_view operator[](size_t index) const {
     return index < count_ ? file_->Line(first_ + index) : std::string_view();
+  }
+  std::string_view Trimmed(size_t index) const {
+    return index < count_ ? file_->Trimmed(first_ + index) : std::string_view();
   }
   uint32_t First() const { return first_; }
   // The bytes of the run, line breaks included.

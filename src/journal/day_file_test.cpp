@@ -82,8 +82,30 @@ TEST(DayFileTest, LinesPastTheEndAreEmpty) {
 // A list handed over from another file starts afresh.
 TEST(DayFileTest, AReusedLineListHoldsOnlyTheNewFile) {
   DayFile first("A\r\nB\r\nC\r\n");
-  const DayFile second("D", std::move(first).ReleaseStarts());
-  EXPECT_EQ(AllLines(second), std::vector<std::string_view>{"D"});
+  const DayFile second("  D ", std::move(first).Release());
+  EXPECT_EQ(AllLines(second), std::vector<std::string_view>{"  D "});
+  EXPECT_EQ(second.Trimmed(0), "D");
+  EXPECT_EQ(second.Trimmed(1), "");
+}
+
+// Each line is trimmed once, when the file is split: what Trimmed gives is what trimming the
+// line gives, for short lines, blank lines, and lines too long for the table's 16 bits.
+TEST(DayFileTest, TrimmedLinesAreTheLinesTrimmed) {
+  const std::string longText(70000, 'x');
+  const std::string longBlanks(70000, ' ');
+  const std::string text = "  NIP: 1  \r\n\t \r\n\r\nA\r\n" + longBlanks + "B " + longText +
+                           "\n" + longBlanks + "\n" + longText;
+  const DayFile file(text);
+  ASSERT_EQ(file.LineCount(), 7u);
+  for (size_t i = 0; i < file.LineCount(); ++i) {
+    EXPECT_EQ(file.Trimmed(i), Trim(file.Line(i))) << i;
+  }
+  EXPECT_EQ(file.Trimmed(0), "NIP: 1");
+  EXPECT_EQ(file.Trimmed(4).size(), 70002u);
+  EXPECT_EQ(file.Trimmed(7), "") << "past the end";
+  const LineSpan span(&file, 0, 2);
+  EXPECT_EQ(span.Trimmed(0), "NIP: 1");
+  EXPECT_EQ(span.Trimmed(2), "") << "past the span";
 }
 
 TEST(DayFileTest, AReadFileGivesItsLines) {

@@ -12,7 +12,7 @@
 namespace ej {
 namespace {
 
-bool IsCorrection(std::string_view line) { return Trim(line) == marker::kCorrection.view(); }
+bool IsCorrection(std::string_view trimmed) { return trimmed == marker::kCorrection.view(); }
 
 bool IsAdjustment(std::string_view prefix5) {
   return prefix5 == marker::kDiscount.view() || prefix5 == marker::kMarkup.view();
@@ -41,9 +41,10 @@ auto AtLine(uint32_t fileLine, Reader&& reader) {
   }
 }
 
-// A line of the item block and its position in the document.
+// A line of the item block, trimmed too, and its position in the document.
 struct BlockLine {
   std::string_view Text;
+  std::string_view Trimmed;
   uint32_t Index;
 };
 
@@ -55,6 +56,9 @@ class ItemBlock {
   size_t size() const { return block_.size(); }
   std::string_view operator[](size_t i) const {
     return i < block_.size() ? block_[i].Text : std::string_view();
+  }
+  std::string_view Trimmed(size_t i) const {
+    return i < block_.size() ? block_[i].Trimmed : std::string_view();
   }
   // The day-file line of block line `i`; past the end, the block's last line (or its first line
   // of the document when the block is empty).
@@ -96,7 +100,7 @@ void ParseItems(const ItemBlock& block, std::vector<TItem>& items, ItemNameNumbe
       ++i;
       continue;
     }
-    if (IsCorrection(line) && lastKind != 0) {
+    if (IsCorrection(block.Trimmed(i)) && lastKind != 0) {
       i += static_cast<size_t>(lastKind) + 1 + (noteSeen ? 1 : 0);
       continue;
     }
@@ -112,18 +116,18 @@ void ParseItems(const ItemBlock& block, std::vector<TItem>& items, ItemNameNumbe
       return;
     }
     if (IsAdjustment(block[j].substr(0, 5))) {
-      AtLine(block.FileLine(j), [&] { item.Amount += TrailingAmount(Trim(block[j])); });
+      AtLine(block.FileLine(j), [&] { item.Amount += TrailingAmount(block.Trimmed(j)); });
       if (j + 1 >= block.size()) {
         items.push_back(item);
         return;
       }
-      if (IsCorrection(block[j + 1])) {
+      if (IsCorrection(block.Trimmed(j + 1))) {
         i = j + n + 3;
       } else {
         items.push_back(item);
         i = j + 1;
       }
-    } else if (IsCorrection(block[j])) {
+    } else if (IsCorrection(block.Trimmed(j))) {
       i = kind == 1 ? j + 2 : j;
     } else {
       items.push_back(item);
@@ -210,8 +214,8 @@ bool DiscountPercent(std::string_view line, Amount& percent) {
 
 void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
   for (size_t q = 0; q < lines.size(); ++q) {
-    if (!Trim(lines[q]).starts_with(marker::kNip.view())) continue;
-    const std::string_view v = Trim(lines[q + 1]);
+    if (!lines.Trimmed(q).starts_with(marker::kNip.view())) continue;
+    const std::string_view v = lines.Trimmed(q + 1);
     receipt.Date = AtLine(lines.First() + static_cast<uint32_t>(q) + 1,
                           [&] { return ReadJournalDate(v); });
     receipt.ReceiptId = lines.RangeOf(LastWord(v));
@@ -232,7 +236,7 @@ void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& 
   };
 
   for (size_t q = 0; q < lines.size();) {
-    const std::string_view t = Trim(lines[q]);
+    const std::string_view t = lines.Trimmed(q);
     if (!receipt.Cancelled && t == marker::kCancelled.view()) {
       receipt.Cancelled = true;
       ReadDateAndId(receipt, lines);
@@ -262,7 +266,7 @@ void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& 
       const std::string_view w = t.substr(0, 5);
       const bool discount = w == marker::kDiscount.view();
       if (discount || w == marker::kMarkup.view()) {
-        if (IsCorrection(lines[q + 1])) {
+        if (IsCorrection(lines.Trimmed(q + 1))) {
           q += 4;
           continue;
         }
@@ -275,7 +279,7 @@ void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& 
       collected.clear();
       ++q;
     } else if (t != kDashes40) {
-      collected.push_back({lines[q], static_cast<uint32_t>(q)});
+      collected.push_back({lines[q], t, static_cast<uint32_t>(q)});
       ++q;
     } else {
       inItems = false;

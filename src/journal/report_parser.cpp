@@ -18,6 +18,7 @@ class Lines {
   explicit Lines(const DayFile& file) : file_(file) {}
   size_t size() const { return file_.LineCount(); }
   std::string_view operator[](size_t i) const { return file_.Line(i); }
+  std::string_view Trimmed(size_t i) const { return file_.Trimmed(i); }
   bool HasNext(size_t i) const { return i + 1 < size(); }
 
  private:
@@ -69,18 +70,18 @@ void ReadReportSection(TReport& report, const Lines& l, std::vector<uint32_t>& n
   bool inReport = false;
   bool dateFound = false;
   for (size_t i = 0; i < l.size(); ++i) {
-    const std::string_view t = Trim(l[i]);
+    const std::string_view t = l.Trimmed(i);
     if (t.starts_with(marker::kNip.view())) nipLines.push_back(static_cast<uint32_t>(i));
     if (!report.VatRatesProgrammed && l.HasNext(i)) {
       report.VatRatesProgrammed =
-          t == marker::kProgramming.view() && Trim(l[i + 1]) == marker::kVatRates.view();
+          t == marker::kProgramming.view() && l.Trimmed(i + 1) == marker::kVatRates.view();
     }
     if (inReport) {
       if (t == marker::kDaily.view()) continue;
       bool skipRest = false;
       ReadReportLine(report, l, i, t, reportLines, dateFound, skipRest);
       if (skipRest) continue;
-    } else if (t == marker::kReportHeading.view() && Trim(l[i + 1]) != marker::kMonthly.view()) {
+    } else if (t == marker::kReportHeading.view() && l.Trimmed(i + 1) != marker::kMonthly.view()) {
       if (i >= 2) {
         report.HeaderNumber = TrailingInteger(l[i - 2]);
         inReport = report.HeaderNumber != 0;
@@ -142,7 +143,7 @@ void ReadRatesAndTotalLines(TReport& report, size_t& k) {
 uint32_t FiscalReceiptEnd(const Lines& l, size_t nip, size_t limit) {
   size_t k = nip;
   for (; k < limit; ++k) {
-    if (IsBlank(l[k]) && !Trim(l[k + 1]).starts_with(marker::kSettlement.view())) break;
+    if (l.Trimmed(k).empty() && !l.Trimmed(k + 1).starts_with(marker::kSettlement.view())) break;
   }
   return static_cast<uint32_t>(k);
 }
@@ -152,7 +153,7 @@ uint32_t FiscalReceiptEnd(const Lines& l, size_t nip, size_t limit) {
 uint32_t NonFiscalEnd(const Lines& l, size_t nip, size_t limit) {
   bool seen = false;
   for (size_t k = nip; k < limit; ++k) {
-    if (Trim(l[k]) != marker::kNonFiscal.view()) continue;
+    if (l.Trimmed(k) != marker::kNonFiscal.view()) continue;
     if (seen) return static_cast<uint32_t>(std::min(k + 3, limit));
     seen = true;
   }
@@ -170,7 +171,7 @@ struct DocumentStart {
 std::vector<DocumentStart> DocumentStarts(const Lines& l, const std::vector<uint32_t>& nipLines) {
   std::vector<DocumentStart> starts;
   for (const uint32_t i : nipLines) {
-    const std::string_view title = Trim(l[i + 2]);
+    const std::string_view title = l.Trimmed(i + 2);
     if (title == marker::kFiscalReceipt.view()) starts.push_back({i, DocumentKind::kFiscal});
     if (title == marker::kNonFiscal.view()) starts.push_back({i, DocumentKind::kNonFiscal});
   }
@@ -209,17 +210,17 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
   report.ItemNames = std::move(names).Names();
 }
 
-// The line-start list of the last file parsed on this thread, handed on to the next one. A list
-// grown by an unusual file (one of millions of empty lines) is not kept.
-std::vector<uint32_t>& SpareLineStarts() {
-  thread_local std::vector<uint32_t> spare;
+// The line lists of the last file parsed on this thread, handed on to the next one. Lists grown
+// by an unusual file (one of millions of empty lines) are not kept.
+LineTable& SpareLineTable() {
+  thread_local LineTable spare;
   return spare;
 }
 
-void KeepSpareLineStarts(DayFile&& file) {
-  constexpr size_t kKeptStarts = size_t{1} << 20;
-  std::vector<uint32_t> starts = std::move(file).ReleaseStarts();
-  if (starts.capacity() <= kKeptStarts) SpareLineStarts() = std::move(starts);
+void KeepSpareLineTable(DayFile&& file) {
+  constexpr size_t kKeptLines = size_t{1} << 20;
+  LineTable table = std::move(file).Release();
+  if (table.Starts.capacity() <= kKeptLines) SpareLineTable() = std::move(table);
 }
 
 // The item store has stopped growing: trim it to size and tell every document where its own
@@ -243,7 +244,7 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
   report.bytes_ = std::move(bytes);
   report.text_ = report.bytes_->View();
   try {
-    DayFile file(report.Bytes(), std::move(SpareLineStarts()));
+    DayFile file(report.Bytes(), std::move(SpareLineTable()));
     const Lines lines(file);
     std::vector<uint32_t> nipLines;
     ReadReportSection(report, lines, nipLines);
@@ -251,7 +252,7 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
     std::vector<size_t> itemStarts;
     ReadDocuments(report, file, nipLines, report.items_, itemStarts);
     AttachItems(report.items_, itemStarts, report.Receipts);
-    KeepSpareLineStarts(std::move(file));
+    KeepSpareLineTable(std::move(file));
   } catch (JournalError& error) {
     if (error.File().empty()) error.SetFile(report.FileName);
     throw;
