@@ -70,7 +70,8 @@ DayFile::DayFile(std::string_view text, LineTable spare)
   if (starts_.back() != text_.size()) starts_.push_back(static_cast<uint32_t>(text_.size()));
   trims_.resize(LineCount());
   for (size_t i = 0; i < trims_.size(); ++i) {
-    const std::string_view line = Line(i);
+    // The line with its break: Trim drops CR and LF with the blanks.
+    const std::string_view line = text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
     const std::string_view trimmed = Trim(line);
     const size_t lead = trimmed.empty() ? 0 : static_cast<size_t>(trimmed.data() - line.data());
     trims_[i] = lead < kLongLine && trimmed.size() <= kLongLine
