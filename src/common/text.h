@@ -61,21 +61,6 @@ inline std::string_view Trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-// Whether Trim leaves nothing: every byte is 32 or below. Stops at the first printed byte, so a
-// printed line costs a word or two, not a whole trim.
-inline bool IsBlank(std::string_view text) {
-  size_t at = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; at + 8 <= text.size(); at += 8) {
-      if (detail::BytesAbove32(detail::LoadWord(text.data() + at)) != 0) return false;
-    }
-  }
-  for (; at < text.size(); ++at) {
-    if (static_cast<unsigned char>(text[at]) > 32) return false;
-  }
-  return true;
-}
-
 // A text longer than `width` unchanged; otherwise (width - length) / 2 blanks, the text and
 // blanks up to `width` (the odd blank goes to the right).
 std::string CenterText(std::string_view text, int width = kLineWidth);

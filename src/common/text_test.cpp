@@ -14,7 +14,7 @@ TEST(TextTest, TrimRemovesCodesUpTo32Only) {
   EXPECT_EQ(Trim("   "), "");
 }
 
-// Trim and IsBlank read eight bytes at a time: a kept byte at every place of a word, on either side, and
+// Trim reads eight bytes at a time: a kept byte at every place of a word, on either side, and
 // every byte value around the boundary of 32 give what the byte-by-byte rule gives.
 TEST(TextTest, TrimMatchesTheByteRuleAtEveryPlace) {
   auto byteRule = [](std::string_view text) {
@@ -37,8 +37,6 @@ TEST(TextTest, TrimMatchesTheByteRuleAtEveryPlace) {
         }
         const std::string blanks(before, blank);
         ASSERT_EQ(Trim(blanks), "");
-        ASSERT_TRUE(IsBlank(blanks));
-        ASSERT_FALSE(IsBlank(blanks + kept + blanks)) << before;
       }
     }
   }
