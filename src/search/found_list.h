@@ -61,8 +61,7 @@ using FoundView = std::variant<TReceiptView, TReportView>;
 // Like the window's list box, the list refuses an entry whose text it already holds, letter case
 // ignored. The test is a lookup in an open-addressing table of entry positions, hashed and
 // compared on the upper-cased text as it goes: no copy of a text is made, so a busy shop's years
-// (300,000 entries and more) fill it in linear time without an allocation per entry. Each slot
-// keeps its entry's hash, so that a probe reads an entry's text only when the hashes agree.
+// (300,000 entries and more) fill it in linear time without an allocation per entry.
 class FoundList {
  public:
   // Appends the entry unless an entry with the same text is there; returns whether it did.
@@ -83,8 +82,8 @@ class FoundList {
   // A slot is one 32-bit word: the entry position + 1 in its low bits (as many as the table
   // has slots: the table is never full), the high bits of the entry's hash above them, so
   // that a probe reads an entry's text only when those agree. 0 is an empty slot. The table is
-  // a quarter of the size it would be with a full hash beside each position: at 300,000
-  // entries it stays small enough for the processor's caches.
+  // a third of the size it would be with a full hash beside each position and half of it empty:
+  // at 300,000 entries it stays small enough for the processor's caches.
   uint32_t LowMask() const { return static_cast<uint32_t>(slots_.size() - 1); }
   uint32_t SlotValue(uint32_t hash, size_t entry) const {
     return (hash & ~LowMask()) | static_cast<uint32_t>(entry + 1);
