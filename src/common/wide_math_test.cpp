@@ -66,7 +66,9 @@ TEST(WideMathTest, AgreesWithNative128BitArithmetic) {
     const bool fits = q >= kMin && q <= kMax;
     const auto portable = MulDivRounded(a, b, d);
     ASSERT_EQ(portable.has_value(), fits) << a << " * " << b << " / " << d;
-    if (fits) ASSERT_EQ(*portable, static_cast<int64_t>(q)) << a << " * " << b << " / " << d;
+    if (fits) {
+      ASSERT_EQ(*portable, static_cast<int64_t>(q)) << a << " * " << b << " / " << d;
+    }
   }
 }
 #endif

@@ -103,7 +103,9 @@ TEST(CardRegistryTest, ReadsTheHistoryFileIgnoringLetterCase) {
                                                      "Historia.dat") &&
                              testing::ReadBytes(folder.Path() / "ABC12345678.002" /
                                                 "Historia.dat") == "exact\r\n";
-  if (caseSensitive) EXPECT_EQ(registry[0]->Cards[1]->History.Lines().at(0), "exact");
+  if (caseSensitive) {
+    EXPECT_EQ(registry[0]->Cards[1]->History.Lines().at(0), "exact");
+  }
   EXPECT_EQ(SavedLines({registry[0]->Cards[0]->History.Text()}), first) << "the same lines";
   EXPECT_TRUE(registry[0]->Cards[2]->History.empty()) << "an empty history gets no status";
 }
