@@ -1,5 +1,6 @@
 #include "common/amount.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -73,12 +74,16 @@ Amount ParseAmount(std::string_view text) {
     }
   }
   if (i != text.size() || digits == 0) return Amount();
-  for (int d = decimals; d < 4; ++d) fraction *= 10;
+  static constexpr uint64_t kFractionScale[] = {10000, 1000, 100, 10, 1};
+  fraction *= kFractionScale[std::min(decimals, 4)];
   // The reader's rule: a value out of range reads 0.
   const uint64_t magnitudeLimit = negative ? uint64_t{1} << 63 : kMaxUnits;
   const uint64_t scale = Amount::kScale;
   const uint64_t tail = fraction + (roundUp ? 1 : 0);
-  if (units > (magnitudeLimit - tail) / scale) return Amount();
+  // Whole units below this always fit, whatever the fraction: the exact test is for the rare
+  // long number.
+  constexpr uint64_t kSafeWhole = kMaxUnits / Amount::kScale - 1;
+  if (units > kSafeWhole && units > (magnitudeLimit - tail) / scale) return Amount();
   const uint64_t magnitude = units * scale + tail;
   return Amount::FromRaw(negative ? static_cast<int64_t>(0 - magnitude)
                                   : static_cast<int64_t>(magnitude));

@@ -43,6 +43,27 @@ TEST(AmountTest, ParsesTheJournalNumberForms) {
   }
 }
 
+// The ends of the range read exactly; one step past them is out of range and reads 0.
+TEST(AmountTest, TheEndsOfTheRangeRead) {
+  const int64_t max = std::numeric_limits<int64_t>::max();
+  const int64_t min = std::numeric_limits<int64_t>::min();
+  const struct {
+    const char* text;
+    int64_t raw;
+  } cases[] = {
+      {"922337203685477.5807", max},
+      {"922337203685477.58069", max},  // the fifth decimal rounds down
+      {"922337203685477.5808", 0},
+      {"922337203685477.58075", 0},  // rounds up past the end
+      {"-922337203685477.5808", min},
+      {"-922337203685477.5809", 0},
+      {"922337203685476", 9223372036854760000},
+      {"922337203685478", 0},
+      {"-922337203685477", -9223372036854770000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseAmount(c.text).Raw(), c.raw) << c.text;
+}
+
 TEST(AmountTest, AnythingElseReadsZero) {
   for (const char* text : {"", " ", ".", "-", "+", "1,5", "1e3", "1 000", "12a", "a12", "1.2.3",
                            "--1", "%", "23.00%", "99999999999999999999"}) {
