@@ -33,6 +33,41 @@ bool SameFolded(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Positions 0 to hashes.size() - 1 ordered by hash, equal hashes in position order: a radix
+// sort, a byte of the hash per pass.
+std::vector<uint32_t> OrderByHash(const std::vector<uint32_t>& hashes) {
+  std::vector<uint32_t> order(hashes.size());
+  std::vector<uint32_t> sorted(hashes.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  for (int shift = 0; shift < 32; shift += 8) {
+    size_t counts[257] = {};
+    for (const uint32_t i : order) ++counts[((hashes[i] >> shift) & 0xFF) + 1];
+    for (size_t b = 1; b < 257; ++b) counts[b] += counts[b - 1];
+    for (const uint32_t i : order) sorted[counts[(hashes[i] >> shift) & 0xFF]++] = i;
+    order.swap(sorted);
+  }
+  return order;
+}
+
+// Which entries repeat the text of an earlier one: only entries of equal hash are compared.
+std::vector<bool> LaterRepeats(const std::vector<FoundView>& views,
+                               const std::vector<uint32_t>& hashes) {
+  std::vector<bool> repeats(views.size());
+  const std::vector<uint32_t> order = OrderByHash(hashes);
+  for (size_t run = 0; run < order.size();) {
+    size_t end = run + 1;
+    while (end < order.size() && hashes[order[end]] == hashes[order[run]]) ++end;
+    for (size_t j = run + 1; j < end; ++j) {
+      for (size_t k = run; k < j && !repeats[order[j]]; ++k) {
+        repeats[order[j]] = !repeats[order[k]] &&
+                            SameFolded(TextOf(views[order[k]]), TextOf(views[order[j]]));
+      }
+    }
+    run = end;
+  }
+  return repeats;
+}
+
 }  // namespace
 
 size_t FoundList::SlotOf(std::string_view text, uint32_t hash) const {
@@ -69,6 +104,26 @@ bool FoundList::Offer(FoundView view) {
   slots_[slot] = SlotValue(hash, entries_.size());
   entries_.push_back(std::move(view));
   return true;
+}
+
+void FoundList::OfferAll(std::vector<FoundView> views) {
+  if (!entries_.empty()) {
+    for (FoundView& view : views) Offer(std::move(view));
+    return;
+  }
+  std::vector<uint32_t> hashes(views.size());
+  for (size_t i = 0; i < views.size(); ++i) hashes[i] = FoldedHash(TextOf(views[i]));
+  const std::vector<bool> repeats = LaterRepeats(views, hashes);
+  size_t kept = 0;
+  for (size_t i = 0; i < views.size(); ++i) {
+    if (repeats[i]) continue;
+    if (kept != i) views[kept] = std::move(views[i]);
+    ++kept;
+  }
+  views.erase(views.begin() + static_cast<std::ptrdiff_t>(kept), views.end());
+  entries_ = std::move(views);
+  // The table is built when an entry is next offered one at a time.
+  slots_.clear();
 }
 
 void FoundList::Reserve(size_t count) {

@@ -67,6 +67,10 @@ class FoundList {
   // Appends the entry unless an entry with the same text is there; returns whether it did.
   bool Offer(FoundView view);
   void Clear();
+  // Offers each entry in order. Into an empty list, the texts' hashes are sorted to find the
+  // repeated ones, instead of probing the table once per entry: at 300,000 entries each probe
+  // waits on memory, the sort reads it in order.
+  void OfferAll(std::vector<FoundView> views);
   // Makes room for `count` entries, so that offering them allocates nothing more.
   void Reserve(size_t count);
 

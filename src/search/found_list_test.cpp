@@ -37,6 +37,37 @@ TEST(FoundListTest, RefusesATextItHoldsInAnyLetterCase) {
   EXPECT_TRUE(many.Offer(View("r1")));
 }
 
+// Offering a whole batch keeps what offering one by one keeps: the first of each text, in order,
+// letter case ignored, in an empty list and in one that holds entries already; the list then
+// goes on refusing repeats offered one at a time.
+TEST(FoundListTest, ABatchKeepsWhatOneByOneKeeps) {
+  std::vector<std::string> texts = {"ab\xB9", "x", "AB\xA5", "", "X", "y", ""};
+  for (int i = 0; i < 100000; ++i) {
+    texts.push_back("r" + std::to_string(i));
+    if (i % 7 == 0) texts.push_back("R" + std::to_string(i / 2));
+  }
+  for (const size_t held : {size_t{0}, size_t{3}}) {
+    FoundList oneByOne;
+    FoundList batch;
+    std::vector<FoundView> views;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      oneByOne.Offer(View(texts[i]));
+      if (i < held) {
+        batch.Offer(View(texts[i]));
+      } else {
+        views.emplace_back(View(texts[i]));
+      }
+    }
+    batch.OfferAll(std::move(views));
+    ASSERT_EQ(batch.Texts(), oneByOne.Texts()) << held;
+    EXPECT_FALSE(batch.Offer(View("R99999"))) << held;
+    EXPECT_TRUE(batch.Offer(View("new"))) << held;
+  }
+  FoundList empty;
+  empty.OfferAll({});
+  EXPECT_TRUE(empty.empty());
+}
+
 // Room made before, between or after offers changes nothing the list holds or refuses.
 TEST(FoundListTest, ReservingKeepsEveryEntry) {
   for (const size_t room : {size_t{0}, size_t{5}, size_t{1000}}) {

@@ -64,13 +64,14 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
   list.Clear();
   const CardScope scope = SelectedScope(context.Selector);
   if (scope.Card == nullptr) return;
-  // Counted first: a list of 300,000 entries is then filled without ever growing.
+  // Counted first: 300,000 entries are then gathered without ever growing their list.
   size_t count = 0;
   ForEachAdmitted(*scope.Card, range, admit,
                   [&](auto&&, auto, auto, auto, auto, const std::vector<uint32_t>& positions) {
                     count += positions.size();
                   });
-  list.Reserve(count);
+  std::vector<FoundView> views;
+  views.reserve(count);
   ForEachAdmitted(
       *scope.Card, range, admit,
       [&](const TReport& report, size_t y, size_t m, size_t d, size_t r,
@@ -84,12 +85,14 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
         for (size_t i = 0; i < positions.size(); ++i) {
           if (i + kAhead < positions.size()) Prefetch(idAt(i + kAhead));
           const uint32_t k = positions[i];
-          list.Offer(TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
-                                  static_cast<int32_t>(m), static_cast<int32_t>(d),
-                                  static_cast<int32_t>(r), static_cast<int32_t>(k),
-                                  report.ReceiptIdOf(report.Receipts[k])));
+          views.emplace_back(TReceiptView(scope.EcrIndex, scope.CardIndex,
+                                          static_cast<int32_t>(y), static_cast<int32_t>(m),
+                                          static_cast<int32_t>(d), static_cast<int32_t>(r),
+                                          static_cast<int32_t>(k),
+                                          report.ReceiptIdOf(report.Receipts[k])));
         }
       });
+  list.OfferAll(std::move(views));
 }
 
 }  // namespace
