@@ -57,6 +57,26 @@ void ForEachAdmitted(const TSDCard& card, const SearchRange& range, Admit& admit
   });
 }
 
+// Appends the entries of a report's admitted documents, at `positions` in the report. The IDs lie
+// in the day file, lines apart: each is asked for a few entries ahead.
+void AppendEntries(const CardScope& scope, const TReport& report, size_t y, size_t m, size_t d,
+                   size_t r, const std::vector<uint32_t>& positions,
+                   std::vector<FoundView>& entries) {
+  constexpr size_t kAhead = 8;
+  auto idAt = [&](size_t i) {
+    return report.Bytes().data() + report.Receipts[positions[i]].ReceiptId.Start;
+  };
+  for (size_t i = 0; i < std::min(kAhead, positions.size()); ++i) Prefetch(idAt(i));
+  for (size_t i = 0; i < positions.size(); ++i) {
+    if (i + kAhead < positions.size()) Prefetch(idAt(i + kAhead));
+    const uint32_t k = positions[i];
+    entries.emplace_back(TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(y),
+                                      static_cast<int32_t>(m), static_cast<int32_t>(d),
+                                      static_cast<int32_t>(r), static_cast<int32_t>(k),
+                                      report.ReceiptIdOf(report.Receipts[k])));
+  }
+}
+
 template <typename Admit>
 void FindReceipts(const SearchContext& context, const SearchRange& range, Admit admit,
                   FoundList& list) {
@@ -70,29 +90,12 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
                   [&](auto&&, auto, auto, auto, auto, const std::vector<uint32_t>& positions) {
                     count += positions.size();
                   });
-  std::vector<FoundView> views;
-  views.reserve(count);
-  ForEachAdmitted(
-      *scope.Card, range, admit,
-      [&](const TReport& report, size_t y, size_t m, size_t d, size_t r,
-          const std::vector<uint32_t>& positions) {
-        // The IDs lie in the day file, lines apart: each is asked for a few entries ahead.
-        constexpr size_t kAhead = 8;
-        auto idAt = [&](size_t i) {
-          return report.Bytes().data() + report.Receipts[positions[i]].ReceiptId.Start;
-        };
-        for (size_t i = 0; i < std::min(kAhead, positions.size()); ++i) Prefetch(idAt(i));
-        for (size_t i = 0; i < positions.size(); ++i) {
-          if (i + kAhead < positions.size()) Prefetch(idAt(i + kAhead));
-          const uint32_t k = positions[i];
-          views.emplace_back(TReceiptView(scope.EcrIndex, scope.CardIndex,
-                                          static_cast<int32_t>(y), static_cast<int32_t>(m),
-                                          static_cast<int32_t>(d), static_cast<int32_t>(r),
-                                          static_cast<int32_t>(k),
-                                          report.ReceiptIdOf(report.Receipts[k])));
-        }
-      });
-  list.OfferAll(std::move(views));
+  std::vector<FoundView> entries;
+  entries.reserve(count);
+  ForEachAdmitted(*scope.Card, range, admit, [&](const TReport& report, auto... at) {
+    AppendEntries(scope, report, at..., entries);
+  });
+  list.OfferAll(std::move(entries));
 }
 
 }  // namespace
