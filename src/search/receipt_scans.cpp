@@ -92,7 +92,7 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Admit 
                   });
   std::vector<FoundView> entries;
   entries.reserve(count);
-  ForEachAdmitted(*scope.Card, range, admit, [&](const TReport& report, auto... at) {
+  ForEachAdmitted(*scope.Card, range, admit, [&](const TReport& report, const auto&... at) {
     AppendEntries(scope, report, at..., entries);
   });
   list.OfferAll(std::move(entries));
