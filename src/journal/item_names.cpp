@@ -19,7 +19,7 @@ uint32_t NameHash(std::string_view name) {
     hash = std::rotl((hash ^ word) * kMultiplier, 29);
   }
   uint64_t tail = 0;
-  std::memcpy(&tail, name.data() + at, name.size() - at);
+  if (at < name.size()) std::memcpy(&tail, name.data() + at, name.size() - at);
   hash = (hash ^ tail) * kMultiplier;
   return static_cast<uint32_t>(hash >> 32);
 }

@@ -84,7 +84,6 @@ size_t FoundList::SlotOf(std::string_view text, uint32_t hash) const {
 void FoundList::Grow(size_t count) {
   size_t size = std::max<size_t>(16, slots_.size());
   while (count * 4 > size * 3) size *= 2;
-  if (size == slots_.size()) return;
   slots_.assign(size, 0);
   // Every text is already unique: each entry only needs an empty slot.
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -124,11 +123,6 @@ void FoundList::OfferAll(std::vector<FoundView> views) {
   entries_ = std::move(views);
   // The table is built when an entry is next offered one at a time.
   slots_.clear();
-}
-
-void FoundList::Reserve(size_t count) {
-  entries_.reserve(count);
-  Grow(count);
 }
 
 void FoundList::Clear() {

@@ -71,8 +71,6 @@ class FoundList {
   // repeated ones, instead of probing the table once per entry: at 300,000 entries each probe
   // waits on memory, the sort reads it in order.
   void OfferAll(std::vector<FoundView> views);
-  // Makes room for `count` entries, so that offering them allocates nothing more.
-  void Reserve(size_t count);
 
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }

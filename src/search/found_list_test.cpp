@@ -68,19 +68,5 @@ TEST(FoundListTest, ABatchKeepsWhatOneByOneKeeps) {
   EXPECT_TRUE(empty.empty());
 }
 
-// Room made before, between or after offers changes nothing the list holds or refuses.
-TEST(FoundListTest, ReservingKeepsEveryEntry) {
-  for (const size_t room : {size_t{0}, size_t{5}, size_t{1000}}) {
-    FoundList list;
-    list.Reserve(room);
-    for (int i = 0; i < 300; ++i) ASSERT_TRUE(list.Offer(View("r" + std::to_string(i))));
-    list.Reserve(room * 3);
-    for (int i = 0; i < 300; i += 7) EXPECT_FALSE(list.Offer(View("R" + std::to_string(i))));
-    EXPECT_TRUE(list.Offer(View("new")));
-    EXPECT_EQ(list.size(), 301u) << room;
-    EXPECT_EQ(list.Text(123), "r123") << room;
-  }
-}
-
 }  // namespace
 }  // namespace ej

@@ -64,7 +64,7 @@ void AppendEntries(const CardScope& scope, const TReport& report, size_t y, size
                    std::vector<FoundView>& entries) {
   constexpr size_t kAhead = 8;
   auto idAt = [&](size_t i) {
-    return report.Bytes().data() + report.Receipts[positions[i]].ReceiptId.Start;
+    return report.TextAt(report.Receipts[positions[i]].ReceiptId).data();
   };
   for (size_t i = 0; i < std::min(kAhead, positions.size()); ++i) Prefetch(idAt(i));
   for (size_t i = 0; i < positions.size(); ++i) {
