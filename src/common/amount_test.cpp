@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "common/wide_math.h"
-
-#include <functional>
-#include <limits>
-
 #include "common/journal_error.h"
+#include "common/wide_math.h"
 
 namespace ej {
 namespace {

@@ -29,8 +29,8 @@ TEST(TextTest, TrimMatchesTheByteRuleAtEveryPlace) {
       for (size_t before = 0; before < 20; ++before) {
         for (size_t after = 0; after < 20; ++after) {
           for (size_t inner = 1; inner < 4; ++inner) {
-            const std::string text = std::string(before, blank) + std::string(inner, kept) +
-                                     std::string(after, blank);
+            const std::string text =
+                std::string(before, blank) + std::string(inner, kept) + std::string(after, blank);
             ASSERT_EQ(Trim(text), byteRule(text))
                 << before << " " << inner << " " << after << " " << int(kept) << int(blank);
           }

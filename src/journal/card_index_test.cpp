@@ -45,9 +45,9 @@ TEST(CardIndexTest, DayFilesAreSortedByNumberAndEverythingElseKeepsListingOrder)
 
   TSDCard card = CardAt(folder.Path());
   BuildCardIndex(card);
-  EXPECT_EQ(Walk(card), (std::vector<std::string>{"2013/12/31:0", "2014/03/01:1", "2014/03/02:2",
-                                                  "2014/03/02:7", "2014/03/02:9",
-                                                  "2014/03/02:10"}));
+  EXPECT_EQ(Walk(card),
+            (std::vector<std::string>{"2013/12/31:0", "2014/03/01:1", "2014/03/02:2",
+                                      "2014/03/02:7", "2014/03/02:9", "2014/03/02:10"}));
   EXPECT_EQ(FindYearIndex(card, "2014"), 1);
   EXPECT_EQ(FindMonthIndex(card.Years[1], "04"), 1);
   EXPECT_EQ(FindDayIndex(card.Years[1].Months[0], "02"), 1);
@@ -108,8 +108,7 @@ TEST(CardIndexTest, AnErrorKeepsWhatCameBeforeTheFirstFailingFile) {
       ADD_FAILURE() << "no error";
     } catch (const JournalError& error) {
       EXPECT_STREQ(error.what(), "'32.03.2014' is not a valid date");
-      EXPECT_EQ(error.File(),
-                (broken.folder.Path() / "2014" / "03" / "01" / "2.day").string());
+      EXPECT_EQ(error.File(), (broken.folder.Path() / "2014" / "03" / "01" / "2.day").string());
       EXPECT_EQ(error.Line(), 7);
     }
     EXPECT_EQ(Walk(card), std::vector<std::string>{"2014/03/01:1"}) << threads;

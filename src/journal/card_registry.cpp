@@ -78,8 +78,7 @@ std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem:
   const std::filesystem::path historyFile = FindEntryIgnoringCase(path, "Historia.dat");
   std::error_code error;
   if (!historyFile.empty() && std::filesystem::is_regular_file(historyFile, error)) {
-    card->History =
-        CardHistory(std::string(ReadFileBytes(historyFile)->View()));
+    card->History = CardHistory(std::string(ReadFileBytes(historyFile)->View()));
   }
   card->CardNumber = std::move(cardNumber);
   card->Path = path;

@@ -1,10 +1,9 @@
 #include "journal/card_registry.h"
 
-#include "common/saved_text.h"
-
 #include <gtest/gtest.h>
 
 #include "common/cp1250.h"
+#include "common/saved_text.h"
 #include "common/text.h"
 #include "journal/folder_listing.h"
 #include "testing/temp_folder.h"
@@ -33,10 +32,10 @@ TEST(CardRegistryTest, FolderNameRule) {
 
 TEST(CardRegistryTest, GroupsCardFoldersIntoRegisters) {
   TempFolder folder;
-  for (const char* name : {"XYZ00000001.010", "ABC12345678.002", "ABC12345678.001",
-                           "abc12345678.003", "ABC1234567.001", "AB312345678.001",
-                           "ABC1234567X.001", "ABC12345678.001.BAK", "ABC12345678",
-                           ".ABC12345678.009", "DEF00000002.x.1"}) {
+  for (const char* name :
+       {"XYZ00000001.010", "ABC12345678.002", "ABC12345678.001", "abc12345678.003",
+        "ABC1234567.001", "AB312345678.001", "ABC1234567X.001", "ABC12345678.001.BAK",
+        "ABC12345678", ".ABC12345678.009", "DEF00000002.x.1"}) {
     folder.MakeFolder(name);
   }
   folder.Write("ABC12345678.004", "a file, not a card folder");
@@ -99,10 +98,9 @@ TEST(CardRegistryTest, ReadsTheHistoryFileIgnoringLetterCase) {
   EXPECT_EQ(Trim(first[3]), Utf8ToCp1250("NOŚNIK OTWARTY"));
   // Where names differ only in letter case the exact one is the history; a file system that
   // ignores case (Windows) holds only one of the two.
-  const bool caseSensitive = std::filesystem::exists(folder.Path() / "ABC12345678.002" /
-                                                     "Historia.dat") &&
-                             testing::ReadBytes(folder.Path() / "ABC12345678.002" /
-                                                "Historia.dat") == "exact\r\n";
+  const bool caseSensitive =
+      std::filesystem::exists(folder.Path() / "ABC12345678.002" / "Historia.dat") &&
+      testing::ReadBytes(folder.Path() / "ABC12345678.002" / "Historia.dat") == "exact\r\n";
   if (caseSensitive) {
     EXPECT_EQ(registry[0]->Cards[1]->History.Lines().at(0), "exact");
   }
@@ -116,7 +114,7 @@ TEST(FolderListingTest, ListsInNtfsOrder) {
     const char* b;
     int sign;
   } cases[] = {
-      {"a", "B", -1}, {"B", "a", 1}, {"A", "_", -1}, {"_", "a", 1}, {"abc", "ABC", 1},
+      {"a", "B", -1},     {"B", "a", 1},     {"A", "_", -1},  {"_", "a", 1}, {"abc", "ABC", 1},
       {"ABC", "abc", -1}, {"ab", "abc", -1}, {"10", "9", -1}, {"x", "x", 0},
   };
   for (const auto& c : cases) {
@@ -124,7 +122,8 @@ TEST(FolderListingTest, ListsInNtfsOrder) {
     EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " " << c.b;
   }
   TempFolder folder;
-  for (const char* name : {"zeta", "Beta", "alpha", "_x", "Alpha2", ".hidden"}) folder.MakeFolder(name);
+  for (const char* name : {"zeta", "Beta", "alpha", "_x", "Alpha2", ".hidden"})
+    folder.MakeFolder(name);
   folder.Write("file", "");
   std::vector<std::string> names;
   for (const auto& path : ListSubfolders(folder.Path())) names.push_back(path.filename().string());

@@ -52,8 +52,8 @@ TEST(CardSelectorTest, LoadSelectsTheFirstRegisterAndItsLastCard) {
   for (int load = 0; load < 2; ++load) {
     log.events.clear();
     selector.Load();
-    EXPECT_EQ(log.events, (std::vector<std::string>{"clear", "clear", "clear",
-                                                    "range 05.03.2014 30.04.2014"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"clear", "clear", "clear", "range 05.03.2014 30.04.2014"}));
     ASSERT_EQ(selector.Registry().size(), 2u);
     EXPECT_EQ(selector.SelectedEcrIndex(), 0);
     EXPECT_EQ(selector.CardList(), (std::vector<std::string>{"001", "002", "003"}));

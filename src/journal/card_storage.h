@@ -23,9 +23,10 @@ class CardStorage {
   CardStorage& operator=(const CardStorage&) = delete;
 
   // Reads file `index` into its place. A file whose size is no longer the listed one, or any
-  // file when `storage` is nullptr, is read into a buffer of its own. Throws JournalError as ReadFileBytes does.
-  static std::unique_ptr<FileBytes> Read(const std::shared_ptr<CardStorage>& storage,
-                                         size_t index, const std::filesystem::path& path);
+  // file when `storage` is nullptr, is read into a buffer of its own. Throws JournalError as
+  // ReadFileBytes does.
+  static std::unique_ptr<FileBytes> Read(const std::shared_ptr<CardStorage>& storage, size_t index,
+                                         const std::filesystem::path& path);
 
  private:
   CardStorage(char* block, size_t size, std::vector<size_t> offsets);

@@ -74,9 +74,10 @@ DayFile::DayFile(std::string_view text, LineTable spare)
     const std::string_view line = text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
     const std::string_view trimmed = Trim(line);
     const size_t lead = trimmed.empty() ? 0 : static_cast<size_t>(trimmed.data() - line.data());
-    trims_[i] = lead < kLongLine && trimmed.size() <= kLongLine
-                    ? TrimmedLine{static_cast<uint16_t>(lead), static_cast<uint16_t>(trimmed.size())}
-                    : TrimmedLine{kLongLine, 0};
+    trims_[i] =
+        lead < kLongLine && trimmed.size() <= kLongLine
+            ? TrimmedLine{static_cast<uint16_t>(lead), static_cast<uint16_t>(trimmed.size())}
+            : TrimmedLine{kLongLine, 0};
   }
 }
 

@@ -24,7 +24,7 @@ struct TrimmedLine {
 inline constexpr uint16_t kLongLine = 0xFFFF;
 
 struct LineTable {
-  std::vector<uint32_t> Starts;     // start of every line, then the end of the text
+  std::vector<uint32_t> Starts;    // start of every line, then the end of the text
   std::vector<TrimmedLine> Trims;  // per line
 };
 

@@ -93,8 +93,8 @@ TEST(DayFileTest, AReusedLineListHoldsOnlyTheNewFile) {
 TEST(DayFileTest, TrimmedLinesAreTheLinesTrimmed) {
   const std::string longText(70000, 'x');
   const std::string longBlanks(70000, ' ');
-  const std::string text = "  NIP: 1  \r\n\t \r\n\r\nA\r\n" + longBlanks + "B " + longText +
-                           "\n" + longBlanks + "\n" + longText;
+  const std::string text = "  NIP: 1  \r\n\t \r\n\r\nA\r\n" + longBlanks + "B " + longText + "\n" +
+                           longBlanks + "\n" + longText;
   const DayFile file(text);
   ASSERT_EQ(file.LineCount(), 7u);
   for (size_t i = 0; i < file.LineCount(); ++i) {

@@ -68,5 +68,4 @@ std::unique_ptr<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
   return ReadIntoBuffer(path);
 }
 
-
 }  // namespace ej

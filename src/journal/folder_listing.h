@@ -21,7 +21,7 @@ std::vector<std::filesystem::path> ListSubfolders(const std::filesystem::path& f
 // Full paths of the folder's entries that are not folders and whose name matches "*.EXT" with
 // letter case ignored (`extension` is given with its dot, ".day"); hidden ones included.
 std::vector<std::filesystem::path> ListFilesWithExtension(const std::filesystem::path& folder,
-                                                         std::string_view extension);
+                                                          std::string_view extension);
 
 // The entry named exactly `name` in the folder when it exists, otherwise the first entry whose
 // name matches it with letter case ignored; an empty path when there is none.

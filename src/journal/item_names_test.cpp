@@ -14,7 +14,8 @@ TEST(ItemNamesTest, EachDistinctNameOnceInTheOrderFirstMet) {
     numbered.push_back(numbers.Number(name));
   }
   EXPECT_EQ(numbered, (std::vector<uint32_t>{0, 1, 0, 2, 3, 1, 3}));
-  EXPECT_EQ(std::move(numbers).Names(), (std::vector<std::string_view>{"MLEKO", "CHLEB", "mleko", ""}))
+  EXPECT_EQ(std::move(numbers).Names(),
+            (std::vector<std::string_view>{"MLEKO", "CHLEB", "mleko", ""}))
       << "byte for byte: letter case makes another name";
 }
 

@@ -10,10 +10,10 @@ namespace ej {
 
 // One sale line, after its own adjustment and the receipt's discounts and markups.
 struct TItem {
-  uint32_t NameIndex = 0;   // the trimmed name's position in its report's ItemNames
-  char VatLetter = 0;       // "A" to "G"
-  ej::Amount Amount;        // line value
-  ej::Amount Quantity;      // as printed
+  uint32_t NameIndex = 0;  // the trimmed name's position in its report's ItemNames
+  char VatLetter = 0;      // "A" to "G"
+  ej::Amount Amount;       // line value
+  ej::Amount Quantity;     // as printed
 };
 
 // Where a text of a document lies in its report's day file. A busy card holds 400,000
@@ -32,16 +32,16 @@ struct ItemRange {
 // A document's texts and sale lines belong to the report that holds it: TReport::LinesOf,
 // ReceiptIdOf and ItemsOf give them.
 struct TReceipt {
-  TextRange Lines;                // the document's raw lines, from its NIP line on (SplitLines)
-  TextRange ReceiptId;            // the receipt ID, or its first part (IdWithDate)
+  TextRange Lines;      // the document's raw lines, from its NIP line on (SplitLines)
+  TextRange ReceiptId;  // the receipt ID, or its first part (IdWithDate)
   ItemRange Items;
-  DateTime Date;                  // 0 when none was read
-  int32_t HeaderNumber = 0;       // from the date line; 0 for non-fiscal documents
-  int32_t ReceiptNumber = 0;      // before the first "/" of the fiscal receipt ID
-  int32_t NumberAfterSlash = 0;   // after the first "/"
+  DateTime Date;                 // 0 when none was read
+  int32_t HeaderNumber = 0;      // from the date line; 0 for non-fiscal documents
+  int32_t ReceiptNumber = 0;     // before the first "/" of the fiscal receipt ID
+  int32_t NumberAfterSlash = 0;  // after the first "/"
   bool NonFiscal = false;
   bool Cancelled = false;
-  bool IdWithDate = false;        // the ID is ReceiptId, "/" and Date as ddMMyyyy
+  bool IdWithDate = false;  // the ID is ReceiptId, "/" and Date as ddMMyyyy
 };
 
 }  // namespace ej

@@ -216,8 +216,8 @@ void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
   for (size_t q = 0; q < lines.size(); ++q) {
     if (!lines.Trimmed(q).starts_with(marker::kNip.view())) continue;
     const std::string_view v = lines.Trimmed(q + 1);
-    receipt.Date = AtLine(lines.First() + static_cast<uint32_t>(q) + 1,
-                          [&] { return ReadJournalDate(v); });
+    receipt.Date =
+        AtLine(lines.First() + static_cast<uint32_t>(q) + 1, [&] { return ReadJournalDate(v); });
     receipt.ReceiptId = lines.RangeOf(LastWord(v));
     receipt.IdWithDate = true;
     return;

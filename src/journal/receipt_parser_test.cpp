@@ -24,8 +24,8 @@ struct ExpectedItem {
 };
 
 std::string Describe(const TReport& report, const TItem& item) {
-  return Cp1250ToUtf8(report.NameOf(item)) + " " + item.VatLetter + " " + FormatAmount(item.Amount, 4) +
-         " x" + FormatAmount(item.Quantity, 4);
+  return Cp1250ToUtf8(report.NameOf(item)) + " " + item.VatLetter + " " +
+         FormatAmount(item.Amount, 4) + " x" + FormatAmount(item.Quantity, 4);
 }
 
 std::string Describe(const ExpectedItem& item) {

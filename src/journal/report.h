@@ -94,7 +94,7 @@ class TReport {
  private:
   friend TReport ParseReport(int32_t, std::string, std::unique_ptr<FileBytes>);
   std::unique_ptr<FileBytes> bytes_;
-  std::string_view text_;  // bytes_'s view, kept to spare a virtual call per document
+  std::string_view text_;     // bytes_'s view, kept to spare a virtual call per document
   std::vector<TItem> items_;  // the sale lines of all documents, each document's together
 };
 

@@ -112,7 +112,8 @@ TEST(ReportParserTest, ReadsACompleteDay) {
   EXPECT_EQ(report.ReceiptIdOf(report.Receipts[0]), "000001/001");
   EXPECT_TRUE(report.Receipts[1].NonFiscal);
   EXPECT_EQ(report.ReceiptIdOf(report.Receipts[1]), "#0124/12052014");
-  EXPECT_EQ(SplitLines(report.LinesOf(report.Receipts[1])).size(), 7u) << "through the second marker and two lines";
+  EXPECT_EQ(SplitLines(report.LinesOf(report.Receipts[1])).size(), 7u)
+      << "through the second marker and two lines";
   EXPECT_TRUE(report.ItemsOf(report.Receipts[1]).empty());
   EXPECT_TRUE(report.Receipts[2].Cancelled);
   EXPECT_EQ(report.ItemsOf(report.Receipts[2]).size(), 1u);
@@ -171,7 +172,8 @@ TEST(ReportParserTest, AnUnclosedDayStillHasItsDocuments) {
   EXPECT_EQ(report.Date, DateTime());
   EXPECT_EQ(report.HeaderNumber, 0);
   ASSERT_EQ(report.Receipts.size(), 2u);
-  EXPECT_EQ(SplitLines(report.LinesOf(report.Receipts[0])).size(), 10u) << "the empty line before ROZLICZENIE belongs";
+  EXPECT_EQ(SplitLines(report.LinesOf(report.Receipts[0])).size(), 10u)
+      << "the empty line before ROZLICZENIE belongs";
   EXPECT_EQ(report.ReceiptIdOf(report.Receipts[1]), "000002/001");
 }
 
@@ -200,7 +202,8 @@ TEST(ReportParserTest, ReceiptsThatNeverEndDoNotRunIntoEachOther) {
   size_t items = 0;
   for (const TReceipt& receipt : report.Receipts) {
     items += report.ItemsOf(receipt).size();
-    EXPECT_EQ(SplitLines(report.LinesOf(receipt)).size(), &receipt == &report.Receipts.back() ? 8u : 4u);
+    EXPECT_EQ(SplitLines(report.LinesOf(receipt)).size(),
+              &receipt == &report.Receipts.back() ? 8u : 4u);
   }
   EXPECT_EQ(items, 1u) << "only the last receipt reaches the dash rule that closes items";
 }

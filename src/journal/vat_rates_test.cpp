@@ -8,8 +8,9 @@ namespace ej {
 namespace {
 
 TReport ReportWithRates(const std::vector<std::string>& rateLines) {
-  return ParseReport(1, "1.day",
-                     MakeFileBytes(testing::DayText(testing::DailyReport("12-05-2014", 1, rateLines))));
+  return ParseReport(
+      1, "1.day",
+      MakeFileBytes(testing::DayText(testing::DailyReport("12-05-2014", 1, rateLines))));
 }
 
 TEST(VatRatesTest, RateTextOfALetter) {
@@ -21,7 +22,8 @@ TEST(VatRatesTest, RateTextOfALetter) {
 }
 
 TEST(VatRatesTest, RateLinesAreCentredIn42Columns) {
-  const TReport report = ReportWithRates({"PTU A 23.00%", "PTU B 5%", "G SP.ZW.PTU", "PTU C 123.456%"});
+  const TReport report =
+      ReportWithRates({"PTU A 23.00%", "PTU B 5%", "G SP.ZW.PTU", "PTU C 123.456%"});
   const std::vector<std::string> expected = {
       std::string(14, ' ') + "PTU A  23.00 %" + std::string(14, ' '),
       std::string(14, ' ') + "PTU B   5.00 %" + std::string(14, ' '),

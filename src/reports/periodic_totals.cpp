@@ -78,7 +78,8 @@ ReceiptCounts CountReceipts(const TSDCard& card, int32_t fromNumber, int32_t toN
       if (receipt.NonFiscal) continue;
       if (receipt.Cancelled) {
         ++counts.CancelledReceiptCount;
-        WithinReport(report, [&] { counts.CancelledReceiptValue += ReceiptTotal(report, receipt); });
+        WithinReport(report,
+                     [&] { counts.CancelledReceiptValue += ReceiptTotal(report, receipt); });
       } else {
         ++counts.FiscalReceiptCount;
       }

@@ -59,8 +59,8 @@ std::vector<bool> LaterRepeats(const std::vector<FoundView>& views,
     while (end < order.size() && hashes[order[end]] == hashes[order[run]]) ++end;
     for (size_t j = run + 1; j < end; ++j) {
       for (size_t k = run; k < j && !repeats[order[j]]; ++k) {
-        repeats[order[j]] = !repeats[order[k]] &&
-                            SameFolded(TextOf(views[order[k]]), TextOf(views[order[j]]));
+        repeats[order[j]] =
+            !repeats[order[k]] && SameFolded(TextOf(views[order[k]]), TextOf(views[order[j]]));
       }
     }
     run = end;

@@ -20,7 +20,8 @@ class HasItem {
   bool operator()(const TReceipt& receipt) const {
     if (!IsSale(receipt)) return false;
     const std::span<const TItem> items = report_->ItemsOf(receipt);
-    return std::any_of(items.begin(), items.end(), [this](const TItem& item) { return test_(item); });
+    return std::any_of(items.begin(), items.end(),
+                       [this](const TItem& item) { return test_(item); });
   }
 
  private:

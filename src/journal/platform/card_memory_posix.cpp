@@ -27,7 +27,8 @@ void* AllocateCardMemory(size_t bytes) {
   const uintptr_t aligned = (at + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1);
   const size_t head = aligned - at;
   if (head > 0) munmap(start, head);
-  if (mapped - head > bytes) munmap(reinterpret_cast<void*>(aligned + bytes), mapped - head - bytes);
+  if (mapped - head > bytes)
+    munmap(reinterpret_cast<void*>(aligned + bytes), mapped - head - bytes);
   void* block = reinterpret_cast<void*>(aligned);
 #ifdef MADV_HUGEPAGE
   madvise(block, bytes, MADV_HUGEPAGE);
