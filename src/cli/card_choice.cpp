@@ -1,10 +1,8 @@
 #include "cli/card_choice.h"
 
-#include <system_error>
-
 #include "common/cp1250.h"
-#include "common/path_text.h"
 #include "common/text.h"
+#include "journal/card_registry.h"
 
 namespace ej::cli {
 namespace {
@@ -47,22 +45,15 @@ int FindCardNumber(const TECR& ecr, const std::string& number) {
 }  // namespace
 
 void ScanFolder(CardSelector& selector, const CliOptions& options) {
-  const std::filesystem::path folder(std::u8string(options.Folder.begin(), options.Folder.end()));
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    const bool exists = std::filesystem::exists(folder, error);
-    throw CommandError((exists ? "Not a folder: " : "No such report folder: ") + PathText(folder));
-  }
-  selector.ReportFolder = folder;
+  selector.ReportFolder =
+      std::filesystem::path(std::u8string(options.Folder.begin(), options.Folder.end()));
   selector.Rescan();
 }
 
 CardChoice FindCard(CardSelector& selector, const CliOptions& options) {
   ScanFolder(selector, options);
   const auto& registry = selector.Registry();
-  if (registry.empty()) {
-    throw CommandError("No register in the report folder " + Utf8ToCp1250(options.Folder));
-  }
+  if (registry.empty()) throw CommandError(NoRegisterMessage(selector.ReportFolder));
   CardChoice choice;
   if (const auto ecr = options.Get("ecr")) choice.Ecr = FindRegister(selector, *ecr);
   const TECR& ecr = *registry[static_cast<size_t>(choice.Ecr)];

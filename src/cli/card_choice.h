@@ -21,7 +21,7 @@ struct CardChoice {
   int Card = 0;  // position in the register's card list
 };
 
-// Scans options.Folder into the selector, selecting and indexing nothing. Throws CommandError
+// Scans options.Folder into the selector, selecting and indexing nothing. Throws JournalError
 // when the folder does not exist or is not a folder.
 void ScanFolder(CardSelector& selector, const CliOptions& options);
 

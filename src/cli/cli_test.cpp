@@ -111,10 +111,27 @@ TEST_F(CliTest, CardsListsEveryCardWithoutIndexing) {
   EXPECT_EQ(cards.status, 0) << cards.err;
   EXPECT_EQ(cards.out, "ABC 12345678\t001\nABC 12345678\t002\nXYZ 00000001\t010\n")
       << "card 001 would fail to index";
-  testing::TempFolder empty;
-  const Result none = Run({"cards", empty.Path().string()});
-  EXPECT_EQ(none.status, 0);
-  EXPECT_EQ(none.out, "");
+  // The parent of a report folder, or a card folder given by mistake: nothing to list, said so.
+  for (const std::filesystem::path& other : {folder.Path() / "ABC12345678.002", folder.Path()}) {
+    testing::TempFolder empty;
+    const std::filesystem::path given = other == folder.Path() ? empty.Path() : other;
+    const Result none = Run({"cards", given.string()});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "No register in the report folder " + given.string() +
+                            " (each card is a folder named after its register and card, like "
+                            "ABC12345678.001)\n");
+  }
+}
+
+// The default number range of a periodic report ends at the card's last closed report: here 6,
+// the day of report 7 being still open.
+TEST_F(CliTest, AReportByNumbersEndsAtTheLastClosedReport) {
+  const Result report =
+      Run({"report", "FOLDER", "--by", "numbers", "--short", "--now", "12.12.2026 09:05"});
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_EQ(report.err, "");
+  EXPECT_NE(report.out.find("NR RAPORTU OD: 0005 DO: 0006"), std::string::npos) << report.out;
 }
 
 // An existing folder without registers is an empty result; a folder that is not there is a
@@ -244,6 +261,7 @@ TEST_F(CliTest, ShowPrintsTheSelectedEntrysText) {
 
 // The window ignores the name mode and the listing switch for every criterion but the item name;
 // so does ejcli, and says so.
+// Options the chosen criterion or selection makes meaningless, as the window disables them.
 TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
   const struct {
     std::vector<std::string> args;
@@ -256,10 +274,24 @@ TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
        "warning: --listing applies only to --by name; ignored\n"
        "warning: --contains applies only to --by name; ignored\n"},
       {{"--by", "name", "--name", "mleko", "--listing", "--contains"}, ""},
+      {{"--name", "chleb"}, "warning: --name applies only to --by name or name-vat; ignored\n"},
+      {{"--by", "name", "--name", "chleb", "--vat", "c"},
+       "warning: --vat applies only to --by vat or name-vat; ignored\n"},
+      {{"--by", "cancelled", "--name", "x", "--vat", "c"},
+       "warning: --name applies only to --by name or name-vat; ignored\n"
+       "warning: --vat applies only to --by vat or name-vat; ignored\n"},
+      {{"report", "--month", "2014/03"},
+       "warning: --month applies only to --by month; ignored\n"},
+      {{"report", "--by", "month", "--short", "--from", "01.03.2014"},
+       "warning: --from applies only to --by period or numbers; ignored\n"
+       "warning: --short applies only to --by period or numbers; ignored\n"},
+      {{"report", "--by", "month", "--month", "2014/03"}, ""},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> args = {"search", "FOLDER", "--numbers"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
+    const bool report = c.args.front() == "report";
+    std::vector<std::string> args = {report ? "report" : "search", "FOLDER"};
+    if (!report) args.push_back("--numbers");
+    args.insert(args.end(), c.args.begin() + (report ? 1 : 0), c.args.end());
     const Result result = Run(args);
     EXPECT_EQ(result.status, 0) << c.err;
     EXPECT_EQ(result.err, c.err);
@@ -331,7 +363,12 @@ TEST_F(CliTest, ReportSelectionsWithoutReports) {
       {{"report", "FOLDER", "--by", "month", "--month", "2014/05"}, 0, "BRAK\u00A0RAPORTÓW\n"},
       {{"report", "FOLDER", "--ecr", "XYZ 00000001", "--by", "numbers"}, 0, "BRAK\u00A0RAPORTÓW\n"},
       {{"report", "FOLDER", "--ecr", "XYZ 00000001", "--by", "month"}, 0, ""},
-      {{"report", "FOLDER", "--by", "numbers"}, 1, "Incorrect period!\n"},
+      {{"report", "FOLDER", "--by", "numbers", "--from", "7", "--to", "7"},
+       1,
+       "Report 7 is not closed yet (its day file has no daily report)\n"},
+      {{"report", "FOLDER", "--by", "numbers", "--from", "8", "--to", "60"},
+       0,
+       "BRAK\u00A0RAPORTÓW\n"},
       {{"report", "FOLDER", "--by", "numbers", "--from", "6", "--to", "5", "--short"},
        1,
        "Incorrect numbers of reports!\n"},

@@ -9,6 +9,7 @@
 #include "common/journal_error.h"
 #include "common/text.h"
 #include "common/version.h"
+#include "journal/card_registry.h"
 
 namespace ej::cli {
 namespace {
@@ -17,6 +18,8 @@ CommandOutput Cards(const CliOptions& options) {
   CardSelector selector;
   ScanFolder(selector, options);
   CommandOutput output;
+  if (selector.Registry().empty())
+    output.Notices.push_back(NoRegisterMessage(selector.ReportFolder));
   for (const auto& ecr : selector.Registry()) {
     for (const auto& card : ecr->Cards)
       output.Lines.push_back(ecr->EcrId + "\t" + card->CardNumber);

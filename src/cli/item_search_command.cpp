@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/card_choice.h"
+#include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "common/cp1250.h"
 #include "reports/report_choices.h"
@@ -61,17 +62,13 @@ ItemSearchInputs ReadInputs(const CliOptions& options) {
   return in;
 }
 
-// What the window ignores for the criterion, said as a warning.
-std::vector<std::string> IgnoredOptions(const CliOptions& options, ItemCriterion criterion) {
-  std::vector<std::string> warnings;
-  if (criterion == ItemCriterion::kItemName) return warnings;
-  for (const char* name : {"listing", "contains"}) {
-    if (options.Has(name)) {
-      warnings.push_back(std::string("warning: --") + name + " applies only to --by name; ignored");
-    }
-  }
-  return warnings;
-}
+// What the window disables for each criterion.
+const std::vector<OptionScope> kCriterionOptions = {
+    {"name", {"name", "name-vat"}},
+    {"vat", {"vat", "name-vat"}},
+    {"listing", {"name"}},
+    {"contains", {"name"}},
+};
 
 // The given range, the rest as the window sets it for the chosen card.
 void SetRange(const RangeOptions& given, const ReportChoices& card, ItemSearchInputs& in) {
@@ -98,7 +95,8 @@ CommandOutput SearchCommand(const CliOptions& options) {
   SetRange(range, *FillReportChoices(selector), inputs);
 
   const auto result = RunItemSearch({selector, {}}, inputs);
-  std::vector<std::string> warnings = IgnoredOptions(options, inputs.Criterion);
+  const std::vector<std::string> warnings =
+      IgnoredOptionWarnings(options, options.Get("by").value_or("vat"), kCriterionOptions);
   if (result->Kind == ItemResultKind::kListing) return {result->ListingLines, warnings, true};
   if (show) {
     if (*show > result->Entries.size()) {

@@ -1,6 +1,7 @@
 #include "cli/report_command.h"
 
 #include "cli/card_choice.h"
+#include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "reports/report_choices.h"
 #include "reports/report_selection.h"
@@ -25,6 +26,14 @@ void CheckMonth(const std::optional<std::string>& month) {
   }
 }
 
+// What the window disables for each selection; a month report is always full.
+const std::vector<OptionScope> kSelectionOptions = {
+    {"month", {"month"}},
+    {"from", {"period", "numbers"}},
+    {"to", {"period", "numbers"}},
+    {"short", {"period", "numbers"}},
+};
+
 // The periodic report tells the user through an information box; here the notices are kept.
 class KeptNotices : public Notifier {
  public:
@@ -36,7 +45,9 @@ class KeptNotices : public Notifier {
 
 CommandOutput ReportCommand(const CliOptions& options) {
   ReportSearchInputs in;
-  in.Selection = Selection(options.Get("by").value_or("period"));
+  const std::string by = options.Get("by").value_or("period");
+  in.Selection = Selection(by);
+  std::vector<std::string> messages = IgnoredOptionWarnings(options, by, kSelectionOptions);
   // The month form is always full, as the window's panel makes it.
   in.Full = !options.Has("short") || in.Selection == ReportSelection::kByMonth;
   const std::optional<std::string> month = options.Get("month");
@@ -50,16 +61,17 @@ CommandOutput ReportCommand(const CliOptions& options) {
   in.FromDate = range.FromDate.value_or(card.Period.FromDate);
   in.ToDate = range.ToDate.value_or(card.Period.ToDate);
   in.FromNumber = range.FromNumber ? range.FromNumber : card.FirstNumber();
-  in.ToNumber = range.ToNumber ? range.ToNumber : card.LastNumber();
+  in.ToNumber = range.ToNumber ? range.ToNumber : card.LastClosedNumber();
   if (in.Selection == ReportSelection::kByMonth) {
-    if (!month && card.Months.empty()) return {};
+    if (!month && card.Months.empty()) return {{}, messages};
     in.MonthText = month ? *month : card.Months.front();
   }
 
   KeptNotices notices;
   const ReportEnvironment environment{{}, [now] { return now; }, notices};
   std::vector<std::string> lines = *RunReportSearch(selector, in, environment);
-  return {std::move(lines), std::move(notices.texts)};
+  messages.insert(messages.end(), notices.texts.begin(), notices.texts.end());
+  return {std::move(lines), std::move(messages)};
 }
 
 }  // namespace ej::cli

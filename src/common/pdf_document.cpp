@@ -151,7 +151,8 @@ std::string PdfDocument(const std::vector<PrintedPage>& pages, const FontMetrics
         "<< /Type /Page /Parent " + std::to_string(tree) + " 0 R /MediaBox [0 0 " +
         Number(kSheetWidth) + " " + Number(kSheetHeight) + "] /Resources << /Font << /F1 " +
         std::to_string(courier) + " 0 R >> >> /Contents " + std::to_string(stream) + " 0 R >>");
-    kids += (kids.empty() ? "" : " ") + std::to_string(number) + " 0 R";
+    if (!kids.empty()) kids += ' ';
+    kids += std::to_string(number) + " 0 R";
   }
   objects.Set(catalog, "<< /Type /Catalog /Pages " + std::to_string(tree) + " 0 R >>");
   objects.Set(

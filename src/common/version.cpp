@@ -1,10 +1,11 @@
 #include "common/version.h"
 
+#include "common/format.h"
+
 namespace ej {
 
 std::string FormatVersion(uint16_t major, uint16_t minor, uint16_t release, uint16_t build) {
-  return "v" + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(release) +
-         "." + std::to_string(build);
+  return Format("v%d.%d.%d.%d", {major, minor, release, build});
 }
 
 std::string VersionText() {

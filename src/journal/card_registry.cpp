@@ -85,6 +85,20 @@ std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem:
   return card;
 }
 
+void CheckReportFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) throw JournalError("No report folder chosen");
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return;
+  const bool exists = std::filesystem::exists(folder, error);
+  throw JournalError((exists ? "Not a folder: " : "No such report folder: ") +
+                     PathForMessage(folder));
+}
+
+std::string NoRegisterMessage(const std::filesystem::path& folder) {
+  return "No register in the report folder " + PathForMessage(folder) +
+         " (each card is a folder named after its register and card, like ABC12345678.001)";
+}
+
 void ScanReportFolder(const std::filesystem::path& folder,
                       std::vector<std::unique_ptr<TECR>>& registry) {
   for (const std::filesystem::path& cardFolder : ListSubfolders(folder)) {

@@ -25,6 +25,14 @@ std::vector<std::string> MediumStatus(std::string_view history);
 // Throws JournalError when the history cannot be read.
 std::unique_ptr<TSDCard> LoadCard(std::string cardNumber, const std::filesystem::path& path);
 
+// Throws JournalError "No such report folder: PATH" or "Not a folder: PATH" (for an empty path
+// "No report folder chosen") unless the report folder is a folder that exists.
+void CheckReportFolder(const std::filesystem::path& folder);
+
+// What a report folder without a register is told: it names the folder and how card folders
+// are named.
+std::string NoRegisterMessage(const std::filesystem::path& folder);
+
 // Appends a register for every new register ID of the report folder and its cards to
 // `registry`, in listing order. Throws JournalError when a history cannot be read; what was
 // appended before stays.

@@ -1,6 +1,7 @@
 #include "journal/card_selector.h"
 
 #include "common/format.h"
+#include "common/journal_error.h"
 #include "journal/card_registry.h"
 
 namespace ej {
@@ -14,16 +15,19 @@ void CardSelector::ClearRegistry() {
   selectedEcr_ = -1;
   cardList_.clear();
   selectedCard_ = -1;
+  labels_ = {};
 }
 
 void CardSelector::Load() {
   Rescan();
-  if (!registry_.empty()) SelectEcr(0);
+  if (registry_.empty()) throw JournalError(NoRegisterMessage(ReportFolder));
+  SelectEcr(0);
 }
 
 void CardSelector::Rescan() {
   RaiseClearResults();
-  if (!registry_.empty()) ClearRegistry();
+  ClearRegistry();
+  CheckReportFolder(ReportFolder);
   ScanReportFolder(ReportFolder, registry_);
 }
 
@@ -47,9 +51,20 @@ void CardSelector::SelectCard(int index) {
   TSDCard* card = SelectedCard();
   if (card == nullptr) return;
   if (!card->Years.empty()) card->ClearIndex();
-  BuildCardIndex(*card, Options);
-  const int32_t lo = LowestReportNumber(*card);
-  const int32_t hi = HighestReportNumber(*card);
+  try {
+    BuildCardIndex(*card, Options);
+  } catch (...) {
+    // The box shows the reports read before the failing day file: what the searches now see.
+    ShowRange(*card);
+    throw;
+  }
+  ShowRange(*card);
+  if (OnReportRange) OnReportRange(card->FirstReportDate, card->LastReportDate);
+}
+
+void CardSelector::ShowRange(TSDCard& card) {
+  const int32_t lo = LowestReportNumber(card);
+  const int32_t hi = HighestReportNumber(card);
   labels_.FromNum = Format("%.4d", {lo});
   labels_.ToNum = Format("%.4d", {hi});
   const int64_t total = lo == 0 && hi == 0 ? 0 : int64_t{hi} - lo + 1;
@@ -57,9 +72,8 @@ void CardSelector::SelectCard(int index) {
   auto dateLabel = [](DateTime date) {
     return date.IsZero() ? std::string() : FormatDateTime("dd.MM.yyyy", date);
   };
-  labels_.FromDate = dateLabel(card->FirstReportDate);
-  labels_.ToDate = dateLabel(card->LastReportDate);
-  if (OnReportRange) OnReportRange(card->FirstReportDate, card->LastReportDate);
+  labels_.FromDate = dateLabel(card.FirstReportDate);
+  labels_.ToDate = dateLabel(card.LastReportDate);
 }
 
 void CardSelector::ShowHistory() {

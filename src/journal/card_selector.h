@@ -38,9 +38,12 @@ class CardSelector {
   std::function<void(const std::vector<std::string>&)> OnShowHistory;
 
   // Discards the registry, rescans ReportFolder, selects the first register and its last card
-  // and indexes that card. Throws JournalError on an unreadable history or a day-file error.
+  // and indexes that card. Throws JournalError on an unreadable history or a day-file error, and
+  // when the folder holds no register (NoRegisterMessage).
   void Load();
   // The first steps of Load: discards the registry and rescans ReportFolder, selecting nothing.
+  // Throws JournalError (CheckReportFolder) when ReportFolder is not a folder; the registry is
+  // then empty.
   void Rescan();
   // Selects register `index` and entry `cardIndex` of its card list (the last card when -1),
   // indexing that card.
@@ -70,6 +73,8 @@ class CardSelector {
 
  private:
   void RaiseClearResults() const;
+  // The " Reports " box of the card as indexed.
+  void ShowRange(TSDCard& card);
 
   std::vector<std::unique_ptr<TECR>> registry_;
   int selectedEcr_ = -1;

@@ -99,11 +99,13 @@ TEST(CardSelectorTest, ACardWithoutReportsShowsAnEmptyRange) {
   EXPECT_EQ(log.events.back(), "range 30.12.1899 30.12.1899");
 }
 
-TEST(CardSelectorTest, AFailedIndexKeepsTheLabelsAndRaisesNoRange) {
+// The box shows what the searches see: the reports read before the failing day file, never the
+// figures of the card chosen before.
+TEST(CardSelectorTest, AFailedIndexShowsWhatWasReadAndRaisesNoRange) {
   TempFolder folder;
   folder.Write("ABC12345678.001/2014/03/01/1.day", ClosedDay("01-03-2014"));
-  folder.Write("ABC12345678.002/2014/03/01/1.day", ClosedDay("01-03-2014"));
-  folder.Write("ABC12345678.002/2014/03/02/2.day", ClosedDay("31-02-2014"));
+  folder.Write("ABC12345678.002/2014/03/02/3.day", ClosedDay("02-03-2014"));
+  folder.Write("ABC12345678.002/2014/03/03/4.day", ClosedDay("31-02-2014"));
   CardSelector selector;
   EventLog log;
   log.Attach(selector);
@@ -115,22 +117,49 @@ TEST(CardSelectorTest, AFailedIndexKeepsTheLabelsAndRaisesNoRange) {
   log.events.clear();
   EXPECT_THROW(selector.SelectCard(1), JournalError);
   EXPECT_EQ(log.events, std::vector<std::string>{"clear"});
-  EXPECT_EQ(selector.Labels().FromDate, "01.03.2014");
+  EXPECT_EQ(LabelTexts(selector),
+            (std::vector<std::string>{"0003", "0003", "1", "02.03.2014", "02.03.2014"}));
   EXPECT_EQ(selector.SelectedCard()->Years.at(0).Months.at(0).Days.at(0).Reports.size(), 1u);
 }
 
-TEST(CardSelectorTest, AnEmptyOrMissingFolderLeavesBothListsEmpty) {
-  for (const char* name : {"", "missing"}) {
-    TempFolder folder;
-    folder.MakeFolder("notacard");
+// A folder that is not there, or holds no register, is said so; nothing of the folder loaded
+// before stays.
+TEST(CardSelectorTest, AFolderWithoutRegistersIsSaidSoAndLeavesNothingSelected) {
+  TempFolder folder;
+  folder.Write("ABC12345678.001/2014/03/01/1.day", ClosedDay("01-03-2014"));
+  folder.MakeFolder("empty/notacard");
+  folder.Write("a file", "");
+  const std::string path = folder.Path().string();
+  const struct {
+    std::filesystem::path reportFolder;
+    std::string message;
+  } cases[] = {
+      {"", "No report folder chosen"},
+      {folder.Path() / "missing", "No such report folder: " + path + "/missing"},
+      {folder.Path() / "a file", "Not a folder: " + path + "/a file"},
+      {folder.Path() / "empty",
+       "No register in the report folder " + path +
+           "/empty (each card is a folder named after its register and card, like "
+           "ABC12345678.001)"},
+  };
+  for (const auto& c : cases) {
     CardSelector selector;
+    selector.ReportFolder = folder.Path();
+    selector.Load();
+    ASSERT_EQ(selector.Labels().FromNum, "0001");
     EventLog log;
     log.Attach(selector);
-    selector.ReportFolder = folder.Path() / name;
-    selector.Load();
+    selector.ReportFolder = c.reportFolder;
+    try {
+      selector.Load();
+      ADD_FAILURE() << c.message;
+    } catch (const JournalError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
     EXPECT_TRUE(selector.Registry().empty());
     EXPECT_TRUE(selector.CardList().empty());
     EXPECT_EQ(selector.SelectedCard(), nullptr);
+    EXPECT_EQ(LabelTexts(selector), (std::vector<std::string>{"", "", "", "", ""}));
     EXPECT_EQ(log.events, std::vector<std::string>{"clear"});
     selector.ShowHistory();
     EXPECT_EQ(log.events.size(), 1u);

@@ -42,6 +42,11 @@ std::optional<int32_t> ReportChoices::LastNumber() const {
   return StrToInt(Numbers.back());
 }
 
+std::optional<int32_t> ReportChoices::LastClosedNumber() const {
+  if (!LastClosed) return std::nullopt;
+  return StrToInt(Numbers[*LastClosed]);
+}
+
 std::optional<ReportChoices> FillReportChoices(const CardSelector& selector) {
   if (selector.SelectedEcr() == nullptr) return std::nullopt;
   ReportChoices choices;
@@ -53,6 +58,7 @@ std::optional<ReportChoices> FillReportChoices(const CardSelector& selector) {
     }
   }
   ForEachReport(*card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+    if (!report.Date.IsZero()) choices.LastClosed = choices.Numbers.size();
     choices.Numbers.push_back(Format("%d", {report.Number}));
   });
   choices.Period = DefaultPeriod(*card);

@@ -29,12 +29,18 @@ CardPeriod DefaultPeriod(const TSDCard& card);
 struct ReportChoices {
   std::vector<std::string> Months;   // "2014/05": year and month folder names, in index order
   std::vector<std::string> Numbers;  // report numbers as plain decimal texts, in index order
-  CardPeriod Period;                 // what the date pickers are set to
+  // The entry of Numbers of the last report in index order that has a date: the card's last
+  // closed report. Nothing when no report of the card is dated.
+  std::optional<size_t> LastClosed;
+  CardPeriod Period;  // what the date pickers are set to
 
-  // The entries the number lists select: the first in the From lists, the last in the To lists.
-  // Nothing when the card has no report.
+  // The entries the number lists select: the first in the From lists; the last in the item
+  // panel's To list, whose searches reach the documents of a day still open; the last closed
+  // report in the report panel's To list, since a periodic report needs closed days. Nothing
+  // when the card has no such report.
   std::optional<int32_t> FirstNumber() const;
   std::optional<int32_t> LastNumber() const;
+  std::optional<int32_t> LastClosedNumber() const;
 };
 
 // Nothing when no register is selected (the window then keeps its number lists); empty lists

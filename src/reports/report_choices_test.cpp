@@ -44,6 +44,7 @@ TEST(ReportChoicesTest, ListTheCardsMonthsNumbersAndRange) {
   EXPECT_EQ(choices->Numbers, (std::vector<std::string>{"5", "6", "7"}));
   EXPECT_EQ(choices->FirstNumber(), 5);
   EXPECT_EQ(choices->LastNumber(), 7);
+  EXPECT_EQ(choices->LastClosedNumber(), 6) << "report 7's day is still open";
   EXPECT_FALSE(FillReportChoices(CardSelector()).has_value());
 }
 
@@ -104,6 +105,7 @@ TEST(ReportChoicesTest, AClosedCardKeepsItsReportDates) {
   const CardPeriod period = DefaultPeriod(*selector.SelectedCard());
   EXPECT_EQ(period.FromDate, D(28, 2, 2014));
   EXPECT_EQ(period.ToDate, D(1, 3, 2014));
+  EXPECT_EQ(FillReportChoices(selector)->LastClosedNumber(), 6) << "the last report is closed";
 }
 
 TEST(ReportChoicesTest, ACardWithoutReportsHasNoNumbers) {
@@ -113,6 +115,7 @@ TEST(ReportChoicesTest, ACardWithoutReportsHasNoNumbers) {
   EXPECT_TRUE(choices->Numbers.empty());
   EXPECT_FALSE(choices->FirstNumber().has_value());
   EXPECT_FALSE(choices->LastNumber().has_value());
+  EXPECT_FALSE(choices->LastClosedNumber().has_value());
 }
 
 }  // namespace

@@ -14,18 +14,39 @@ namespace {
 struct NumberSpan {
   int32_t Lowest = 65535;
   int32_t Highest = 0;
+  bool Found = false;
 };
 
-NumberSpan NumbersDatedIn(const TSDCard& card, DateTime from, DateTime to) {
+// The span of the numbers of the reports that `admits` admits.
+template <typename Admits>
+NumberSpan NumbersOf(const TSDCard& card, Admits&& admits) {
   NumberSpan span;
   std::optional<int32_t> lowest;
   ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
-    if (report.Date < from || to < report.Date) return;
+    if (!admits(report)) return;
     if (report.Number > span.Highest) span.Highest = report.Number;
     if (!lowest || report.Number < *lowest) lowest = report.Number;
   });
   span.Lowest = lowest.value_or(65535);
+  span.Found = lowest.has_value();
   return span;
+}
+
+// A day still open has no report date: it lies in no period, even one that starts on day 0.
+NumberSpan NumbersDatedIn(const TSDCard& card, DateTime from, DateTime to) {
+  return NumbersOf(card, [from, to](const TReport& report) {
+    return !report.Date.IsZero() && from <= report.Date && report.Date <= to;
+  });
+}
+
+// A periodic report adds up closed days: a range that reaches a day still open (its day file
+// has no daily report, so no date) cannot be reported.
+void CheckClosed(const TSDCard& card, int32_t from, int32_t to) {
+  ForEachReport(card, [from, to](const TReport& report, size_t, size_t, size_t, size_t) {
+    if (from <= report.Number && report.Number <= to && report.Date.IsZero()) {
+      throw JournalError(NotClosedMessage(report.Number));
+    }
+  });
 }
 
 void ReportByPeriod(const ReportContext& context, std::vector<std::string>& lines, DateTime from,
@@ -34,9 +55,21 @@ void ReportByPeriod(const ReportContext& context, std::vector<std::string>& line
   BuildPeriodicReport(context, span.Lowest, span.Highest, from, to, mode, lines);
 }
 
+// The range is narrowed to the numbers of the card's reports in it, so that a range reaching
+// past the card's ends reports what the card holds, and one holding none says so.
 void ReportByNumbers(const ReportContext& context, int32_t from, int32_t to,
                      std::vector<std::string>& lines, TPeriodicMode mode) {
   if (to < from) throw JournalError(context.Messages.IncorrectNumRptMsg);
+  const NumberSpan held = NumbersOf(context.Card, [from, to](const TReport& report) {
+    return from <= report.Number && report.Number <= to;
+  });
+  if (!held.Found) {
+    context.Notices.Inform(NoReportsMessage());
+    return;
+  }
+  from = held.Lowest;
+  to = held.Highest;
+  CheckClosed(context.Card, from, to);
   DateTime fromDate;
   DateTime toDate;
   ForEachReport(context.Card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
@@ -83,6 +116,10 @@ void RunDriver(const ReportContext& context, const ReportSearchInputs& in,
 }
 
 }  // namespace
+
+std::string NotClosedMessage(int32_t number) {
+  return Format("Report %d is not closed yet (its day file has no daily report)", {number});
+}
 
 DateTime FirstDayOfNextMonth(DateTime date) {
   const int year = date.Year();

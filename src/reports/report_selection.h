@@ -25,6 +25,9 @@ DateTime LastDayOfMonth(DateTime date);
 // any other text.
 DateTime MonthFirstDay(std::string_view monthText);
 
+// "Report 49 is not closed yet (...)": a number range reaches a day without a daily report.
+std::string NotClosedMessage(int32_t number);
+
 // The drivers. An empty (blank) month text writes nothing; the short month form writes nothing.
 void ReportByMonth(const ReportContext& context, std::string_view monthText,
                    std::vector<std::string>& lines);
@@ -33,7 +36,9 @@ void FullReportByPeriod(const ReportContext& context, std::vector<std::string>& 
 // Throws JournalError with IncorrectPeriodMsg when To is before From.
 void ShortReportByPeriod(const ReportContext& context, std::vector<std::string>& lines,
                          DateTime fromDate, DateTime toDate);
-// Throw JournalError with IncorrectNumRptMsg when To is below From.
+// Throw JournalError with IncorrectNumRptMsg when To is below From. The range is narrowed to the
+// numbers of the card's reports within it: none gives "BRAK RAPORTÓW" through the notifier and no
+// lines; one whose day is still open (no report date) throws NotClosedMessage.
 void FullReportByNumbers(const ReportContext& context, int32_t fromNumber, int32_t toNumber,
                          std::vector<std::string>& lines);
 void ShortReportByNumbers(const ReportContext& context, int32_t fromNumber, int32_t toNumber,

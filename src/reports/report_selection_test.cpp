@@ -183,6 +183,56 @@ TEST(ReportSelectionTest, InvertedAndEmptySelections) {
   EXPECT_FALSE(RunReportSearch(CardSelector(), month, {{}, {}, notices}).has_value());
 }
 
+// A number range is narrowed to the reports the card holds in it; one reaching a day still open
+// (its day file has no daily report yet) is refused, on a card whose last day is open and on a
+// closed one alike.
+TEST(ReportSelectionTest, NumberRangesOffTheCardOrReachingTheOpenDay) {
+  SelectionCard card;
+  card.folder.Write("ABC12345678.001/2012/03/03/0016.day",
+                    testing::DayText(testing::FiscalReceipt(
+                        {testing::ItemLine("MLEKO", "1x2.99", "2.99", 'A')}, testing::Total())));
+  card.selector.Load();
+  const char* const notClosed = "Report 16 is not closed yet (its day file has no daily report)";
+  const struct {
+    int32_t from, to;
+    std::vector<std::string> numberLine;  // of the report, or nothing
+    const char* error;                    // or nullptr
+    size_t notices;                       // "BRAK RAPORTÓW" told so far
+  } cases[] = {
+      {12, 14, {"NR RAPORTU OD: 0012 DO: 0014"}, nullptr, 0},
+      {1, 13, {"NR RAPORTU OD: 0012 DO: 0013"}, nullptr, 0},
+      {14, 16, {}, notClosed, 0},
+      {16, 16, {}, notClosed, 0},
+      {12, 60, {}, notClosed, 0},
+      {17, 60, {}, nullptr, 1},
+      {1, 11, {}, nullptr, 2},
+  };
+  for (const auto& c : cases) {
+    auto in = Inputs(ReportSelection::kByNumber, false);
+    in.FromNumber = c.from;
+    in.ToNumber = c.to;
+    const std::string what = std::to_string(c.from) + " to " + std::to_string(c.to);
+    try {
+      const auto lines = card.Run(in);
+      EXPECT_EQ(c.error, nullptr) << what;
+      std::vector<std::string> numberLine;
+      for (const std::string& line : Skeleton(*lines)) {
+        if (line.starts_with("NR RAPORTU")) numberLine.push_back(line);
+      }
+      EXPECT_EQ(numberLine, c.numberLine) << what;
+    } catch (const JournalError& error) {
+      EXPECT_STREQ(error.what(), c.error) << what;
+    }
+    EXPECT_EQ(card.notices.texts.size(), c.notices) << what;
+  }
+  // A period never reaches the open day, even one that starts on day 0.
+  auto period = Inputs(ReportSelection::kByPeriod, false);
+  period.ToDate = D(31, 12);
+  const auto lines = card.Run(period);
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ(Skeleton(*lines).at(2), "NR RAPORTU OD: 0012 DO: 0015");
+}
+
 TEST(ReportSelectionTest, ANumberSelectionOnACardWithoutReportsFindsNone) {
   testing::TempFolder folder;
   folder.MakeFolder("ABC12345678.001/2014/03/01");

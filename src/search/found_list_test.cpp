@@ -7,6 +7,13 @@ namespace {
 
 TReceiptView View(const std::string& text) { return TReceiptView(0, 0, 0, 0, 0, 0, 0, text); }
 
+// "r12": a letter and a number.
+std::string Numbered(char letter, int number) {
+  std::string text(1, letter);
+  text += std::to_string(number);
+  return text;
+}
+
 // One entry per text, letter case ignored (Polish letters too), in the order first offered; the
 // table grows past any size without losing an entry.
 TEST(FoundListTest, RefusesATextItHoldsInAnyLetterCase) {
@@ -28,8 +35,8 @@ TEST(FoundListTest, RefusesATextItHoldsInAnyLetterCase) {
             (std::vector<std::string>{"000001/001", "#0078/01032014", "ab\xB9", "ab\xA5x", ""}));
 
   FoundList many;
-  for (int i = 0; i < 100000; ++i) ASSERT_TRUE(many.Offer(View("r" + std::to_string(i))));
-  for (int i = 0; i < 100000; i += 997) EXPECT_FALSE(many.Offer(View("R" + std::to_string(i))));
+  for (int i = 0; i < 100000; ++i) ASSERT_TRUE(many.Offer(View(Numbered('r', i))));
+  for (int i = 0; i < 100000; i += 997) EXPECT_FALSE(many.Offer(View(Numbered('R', i))));
   EXPECT_EQ(many.size(), 100000u);
   EXPECT_EQ(many.Text(54321), "r54321");
   many.Clear();
@@ -43,8 +50,8 @@ TEST(FoundListTest, RefusesATextItHoldsInAnyLetterCase) {
 TEST(FoundListTest, ABatchKeepsWhatOneByOneKeeps) {
   std::vector<std::string> texts = {"ab\xB9", "x", "AB\xA5", "", "X", "y", ""};
   for (int i = 0; i < 100000; ++i) {
-    texts.push_back("r" + std::to_string(i));
-    if (i % 7 == 0) texts.push_back("R" + std::to_string(i / 2));
+    texts.push_back(Numbered('r', i));
+    if (i % 7 == 0) texts.push_back(Numbered('R', i / 2));
   }
   for (const size_t held : {size_t{0}, size_t{3}}) {
     FoundList oneByOne;

@@ -87,7 +87,7 @@ TEST(ItemSearchTest, RunsTheOneOperationOfTheDispatchTable) {
          in.ByNumbers = true;
          return in;
        }(),
-       "found: 0005/28.02.2014 0006/01.03.2014 0007/30.12.1899"},
+       "found: 0005/28.02.2014 0006/01.03.2014 0007"},
   };
   for (const auto& c : cases) {
     const auto result = RunItemSearch(context, c.inputs);

@@ -130,7 +130,7 @@ TEST(ReceiptScansTest, NoSelectedCardFindsNothing) {
   testing::TempFolder empty;
   CardSelector selector;
   selector.ReportFolder = empty.Path();
-  selector.Load();
+  selector.Rescan();
   FoundList list;
   FindVATReceiptsInReportRange({selector, {}}, 'A', 0, 100, list);
   EXPECT_TRUE(list.empty());

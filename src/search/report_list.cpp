@@ -23,6 +23,8 @@ void FindReports(const SearchContext& context, const SearchRange& range, FoundLi
 }  // namespace
 
 std::string ReportEntryText(const TReport& report) {
+  // A day still open has no report date to show.
+  if (report.Date.IsZero()) return Format("%.4d", {report.Number});
   return Format("%.4d/%s", {report.Number, FormatDateTime("dd.MM.yyyy", report.Date)});
 }
 

@@ -16,7 +16,8 @@ void FindReportsInPeriod(const SearchContext& context, FoundList& list, DateTime
 void FindReportsInReportRange(const SearchContext& context, int32_t from, int32_t to,
                               FoundList& list);
 
-// The entry text of a report: its number with at least four digits, "/", its date dd.MM.yyyy.
+// The entry text of a report: its number with at least four digits, "/", its date dd.MM.yyyy;
+// only the number for a day still open (no report date).
 std::string ReportEntryText(const TReport& report);
 
 }  // namespace ej

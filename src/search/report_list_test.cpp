@@ -21,7 +21,7 @@ TEST(ReportListTest, AdmitsByTheReportsOwnDateOrNumber) {
   EXPECT_EQ(list.Texts(), (std::vector<std::string>{"0005/28.02.2014", "0006/01.03.2014"}))
       << "a day without a daily report has no date to match";
   FindReportsInReportRange(context, 6, 7, list);
-  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"0006/01.03.2014", "0007/30.12.1899"}));
+  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"0006/01.03.2014", "0007"}));
   const auto& view = std::get<TReportView>(list[1]);
   EXPECT_EQ(view.MonthIndex, 1);
   EXPECT_EQ(view.DayIndex, 1);

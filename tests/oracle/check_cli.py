@@ -107,7 +107,9 @@ def check_search(checker, card, select, numbers):
     searches += [("cancelled", "A", "", False), ("non-fiscal", "A", "", False),
                  ("reports", "A", "", False)]
     for criterion, letter, name, contains in searches:
-        base = select + ["--by", criterion, "--vat", letter]
+        # Only the options the criterion uses: ejcli warns about the others.
+        base = select + ["--by", criterion]
+        base += ["--vat", letter] if criterion in ("vat", "name-vat") else []
         base += ["--name", arg_text(name)] if name else []
         base += ["--contains"] if contains else []
         ranges = [(True, numbers[0], numbers[-1], []),
@@ -133,13 +135,17 @@ def check_search(checker, card, select, numbers):
                    fault=jt.INCORRECT_NUMBERS)
 
 
-def report_outcome(card, ecr, low, high, from_date, to_date, mode):
+def outcome(function, *args):
     """(lines, fault, notices) of a periodic report."""
     try:
-        lines, notices = jt.periodic_report(card, ecr, low, high, from_date, to_date, mode, NOW)
+        lines, notices = function(*args)
         return lines, None, notices
     except jm.JournalFault as fault:
         return None, str(fault), ()
+
+
+def report_outcome(card, ecr, low, high, from_date, to_date, mode):
+    return outcome(jt.periodic_report, card, ecr, low, high, from_date, to_date, mode, NOW)
 
 
 def check_reports(checker, card, ecr, select, numbers):
@@ -172,21 +178,19 @@ def check_reports(checker, card, ecr, select, numbers):
                            + select + extra + now, lines, fault, notices)
         ranges = [(numbers[0], numbers[-1]), (numbers[0], numbers[-2]),
                   (numbers[len(numbers) // 2], numbers[len(numbers) // 2]),
-                  (numbers[1], numbers[-3]), (numbers[-2], numbers[1])]
+                  (numbers[1], numbers[-3]), (numbers[-2], numbers[1]),
+                  (max(numbers) + 1, max(numbers) + 9), (0, numbers[1])]
         for low, high in ranges:
-            if high < low:
-                lines, fault, notices = None, jt.INCORRECT_NUMBERS, ()
-            else:
-                from_date = to_date = None
-                for report, _ in card.reports():
-                    if report.number == low:
-                        from_date = report.date
-                    if report.number == high:
-                        to_date = report.date
-                lines, fault, notices = report_outcome(card, ecr, low, high, from_date, to_date,
-                                                       form + "-numbers")
+            lines, fault, notices = outcome(jt.report_by_numbers, card, ecr, low, high,
+                                            form + "-numbers", NOW)
             checker.expect(["report", "FOLDER", "--by", "numbers", "--from", str(low), "--to",
                             str(high)] + select + extra + now, lines, fault, notices)
+        # Without --to the range ends at the card's last closed report.
+        last_closed = [r.number for r in closed][-1]
+        lines, fault, notices = outcome(jt.report_by_numbers, card, ecr, numbers[0], last_closed,
+                                        form + "-numbers", NOW)
+        checker.expect(["report", "FOLDER", "--by", "numbers"] + select + extra + now, lines,
+                       fault, notices)
 
 
 def check_folder(ejcli, folder):

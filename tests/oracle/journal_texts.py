@@ -73,8 +73,11 @@ def found_entries(card, criterion, letter, name, contains, by_numbers, low, high
             key = report.number if by_numbers else day_number(report.date)
             bounds = (low, high) if by_numbers else (day_number(low), day_number(high))
             if bounds[0] <= key <= bounds[1]:
-                offer("%.4d/%s" % (report.number, date_text(report.date, "dd.MM.yyyy")), report,
-                      None)
+                # An open day (no daily report yet) shows its number only.
+                text = "%.4d" % report.number
+                if report.date:
+                    text += "/" + date_text(report.date, "dd.MM.yyyy")
+                offer(text, report, None)
             continue
         for document in report.documents:
             if not in_range(report, document, by_numbers, low, high):
@@ -372,9 +375,35 @@ def periodic_report(card, ecr, low, high, from_date, to_date, mode, now):
 
 
 def span_dated(card, from_date, to_date):
+    """The lowest and highest number of the reports dated in the period; open days have none."""
     low, high = 65535, 0
     for report, _ in card.reports():
-        if day_number(from_date) <= day_number(report.date) <= day_number(to_date):
+        if report.date and day_number(from_date) <= day_number(report.date) <= day_number(to_date):
             high = max(high, report.number)
             low = min(low, report.number)
     return low, high
+
+
+def not_closed(number):
+    return "Report %d is not closed yet (its day file has no daily report)" % number
+
+
+def report_by_numbers(card, ecr, low, high, mode, now):
+    """(lines, notices) of a periodic report over report numbers: narrowed to the numbers the card
+    holds in the range; a range reaching a day without a daily report is refused."""
+    if high < low:
+        raise JournalFault(INCORRECT_NUMBERS)
+    held = [r for r, _ in card.reports() if low <= r.number <= high]
+    if not held:
+        return [], [NO_REPORTS]
+    low, high = min(r.number for r in held), max(r.number for r in held)
+    for report in held:
+        if not report.date:
+            raise JournalFault(not_closed(report.number))
+    from_date = to_date = None
+    for report, _ in card.reports():
+        if report.number == low:
+            from_date = report.date
+        if report.number == high:
+            to_date = report.date
+    return periodic_report(card, ecr, low, high, from_date, to_date, mode, now)
