@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -14,6 +13,7 @@
 
 #include "app/card_selector_frame.h"
 #include "app/item_panel.h"
+#include "app/journal_text_view.h"
 #include "app/main_window.h"
 #include "bench_support.h"
 #include "search/item_search.h"
@@ -94,13 +94,14 @@ int main(int argc, char** argv) {
   Find<QRadioButton>(window, "rbConstName")->click();
   Find<QCheckBox>(window, "chExcise")->setChecked(true);
   Find<QLineEdit>(window, "eItemName")->setText("SER");
-  auto* memo = Find<QPlainTextEdit>(*Find<QWidget>(window, "frmResultListing"), "memResult");
+  auto* memo =
+      Find<ej::app::JournalTextView>(*Find<QWidget>(window, "frmResultListing"), "memResult");
   search = SearchSeconds(window);
   before = ej::bench::ResidentBytes();
   shown = ShownSeconds(window, memo);
   after = ej::bench::ResidentBytes();
-  Report("name part SER, item listing", search, shown,
-         static_cast<size_t>(memo->document()->blockCount()), before, after);
+  Report("name part SER, item listing", search, shown, static_cast<size_t>(memo->LineCount()),
+         before, after);
   std::printf("%-34s %6.4f s a page, %d pages\n", "  scrolling the listing",
               SecondsPerPage(memo, 200), 200);
   return 0;

@@ -5,7 +5,8 @@
 # poppler's tools read printed PDFs back in the tests.
 #   bash scripts/setup.sh [PACKAGE...]
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev python3 qt6-base-dev fonts-liberation poppler-utils "$@")
+packages=(cmake g++ make libgtest-dev python3 qt6-base-dev fonts-liberation fonts-dejavu-core
+          poppler-utils "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

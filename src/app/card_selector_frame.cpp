@@ -141,6 +141,7 @@ void CardSelectorFrame::ShowSelection() {
   lblTotalRpt_->setText(ToDisplay(labels.TotalRpt));
   lblFromDate_->setText(ToDisplay(labels.FromDate));
   lblToDate_->setText(ToDisplay(labels.ToDate));
+  emit selectionShown();
 }
 
 }  // namespace ej::app

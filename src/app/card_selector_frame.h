@@ -32,6 +32,10 @@ class CardSelectorFrame : public QWidget {
   void cbSDIDChange();
   void btnInfoClick();
 
+ signals:
+  // The lists and labels show the selector's state again, after a step that worked or failed.
+  void selectionShown();
+
  private:
   void ShowSelection();
   // Runs a selector step with the frame's lists kept in step with the selector.

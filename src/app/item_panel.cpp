@@ -73,8 +73,6 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
   Exclusive(this, {rbByRptNUmItems_, rbByPeriodItems_});
 
   btnSearchItems_ = Named<QPushButton>("btnSearchItems", this);
-  btnSearchItems_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-  btnSearchItems_->setToolTip("Ctrl+Enter");
 
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);

@@ -41,6 +41,9 @@ class ItemPanel : public QWidget {
   void rbByRptNUmItemsClick();
   void rbByPeriodItemsClick();
 
+  // The search button, which Ctrl+Enter clicks while the panel is shown.
+  QPushButton* SearchButton() const { return btnSearchItems_; }
+
  signals:
   void criterionClicked();
   void searchClicked();

@@ -3,13 +3,19 @@
 //   ejview --screenshot FILE [REPORT_FOLDER]   a sample search on it, saved as a PNG
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 #include "app/log_file.h"
 #include "app/main_window.h"
+#include "app/no_display_guard.h"
 #include "app/screenshot.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  std::unique_ptr<QApplication> application;
+  {
+    const ej::app::NoDisplayGuard guard;
+    application = std::make_unique<QApplication>(argc, argv);
+  }
   QApplication::setApplicationName("ejview");
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

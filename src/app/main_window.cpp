@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -45,8 +46,7 @@ class KeptNotices : public Notifier {
   std::vector<std::string> texts;
 };
 
-QToolButton* ModeButton(const QString& name, QStyle::StandardPixmap icon,
-                        const QKeySequence& shortcut, QWidget* parent) {
+QToolButton* ModeButton(const QString& name, QStyle::StandardPixmap icon, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setIcon(parent->style()->standardIcon(icon));
@@ -54,9 +54,17 @@ QToolButton* ModeButton(const QString& name, QStyle::StandardPixmap icon,
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
   button->setMinimumSize(65, 52);
-  button->setShortcut(shortcut);
-  button->setToolTip(shortcut.toString(QKeySequence::NativeText));
   return button;
+}
+
+// A key of the whole window that clicks `button`. A button's own shortcut would not do: setting
+// its caption (the caption translation does) replaces the shortcut with the caption's mnemonic.
+void ClickOnKeys(QWidget* window, const QKeySequence& keys, QAbstractButton* button) {
+  auto* shortcut = new QShortcut(keys, window);
+  QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+    if (button->isVisible() && button->isEnabled()) button->click();
+  });
+  button->setToolTip(keys.toString(QKeySequence::NativeText));
 }
 
 }  // namespace
@@ -106,6 +114,26 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   setMinimumSize(SearchModesMinimumSize());
   resize(minimumSize());
 
+  // Ctrl+Enter runs the search of the panel shown, whichever control has the focus.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
+      for (QPushButton* button : {pnlByItems_->SearchButton(), pnlByReports_->SearchButton()}) {
+        if (button->isVisible() && button->isEnabled()) button->click();
+      }
+    });
+  }
+  for (QPushButton* button : {pnlByItems_->SearchButton(), pnlByReports_->SearchButton()}) {
+    button->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
+  }
+
+  // A search needs a card: without one (no register in the folder) the buttons say so by being
+  // disabled.
+  connect(frmSelectECR_Items_, &CardSelectorFrame::selectionShown, this, [this] {
+    const bool haveCard = frmSelectECR_Items_->Selector().SelectedCard() != nullptr;
+    pnlByItems_->SearchButton()->setEnabled(haveCard);
+    pnlByReports_->SearchButton()->setEnabled(haveCard);
+  });
   connect(pnlByItems_, &ItemPanel::criterionClicked, this, [this] { ClearResults(); });
   ConnectGuarded(pnlByItems_, &ItemPanel::searchClicked, this, [this] { btnSearchItemsClick(); });
   ConnectGuarded(pnlByReports_, &ReportPanel::searchClicked, this,
@@ -142,14 +170,14 @@ QWidget* MainWindow::NewToolbar() {
   toolbar->setFloatable(false);
   toolbar->setOrientation(Qt::Vertical);
   toolbar->toggleViewAction()->setVisible(false);
-  btnSettings_ =
-      ModeButton("btnSettings", QStyle::SP_DirIcon, QKeySequence(Qt::CTRL | Qt::Key_1), toolbar);
-  auto* btnByItems = ModeButton("btnByItems", QStyle::SP_FileDialogContentsView,
-                                QKeySequence(Qt::CTRL | Qt::Key_2), toolbar);
-  auto* btnByReport = ModeButton("btnByReport", QStyle::SP_FileDialogDetailedView,
-                                 QKeySequence(Qt::CTRL | Qt::Key_3), toolbar);
-  auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton,
-                             QKeySequence(Qt::CTRL | Qt::Key_Q), toolbar);
+  btnSettings_ = ModeButton("btnSettings", QStyle::SP_DirIcon, toolbar);
+  auto* btnByItems = ModeButton("btnByItems", QStyle::SP_FileDialogContentsView, toolbar);
+  auto* btnByReport = ModeButton("btnByReport", QStyle::SP_FileDialogDetailedView, toolbar);
+  auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton, toolbar);
+  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_1), btnSettings_);
+  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_2), btnByItems);
+  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_3), btnByReport);
+  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_Q), btnExit);
   auto* modes = new QButtonGroup(toolbar);
   for (QToolButton* button : {btnSettings_, btnByItems, btnByReport}) {
     button->setCheckable(true);
@@ -228,12 +256,20 @@ QWidget* MainWindow::NewResultArea() {
   pcResult_->addWidget(frmResultListing_);
   pcResult_->hide();
 
+  // The result area stays in the splitter while its pages are hidden, so that the search row
+  // above keeps its natural height and the space below stays empty until a result is shown.
+  auto* resultArea = new QWidget;
+  resultArea->setObjectName("pnlResultArea");
+  auto* layout = new QVBoxLayout(resultArea);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pcResult_);
+
   connect(lbReceipts_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (current.isValid())
               Guarded(this, [this, current] { lbReceiptsClick(current.row()); });
           });
-  return pcResult_;
+  return resultArea;
 }
 
 void MainWindow::BitBtn1Click() {
@@ -313,10 +349,15 @@ void MainWindow::CardRangeChanged(DateTime fromDate, DateTime toDate) {
 void MainWindow::FillReportChoices() {
   pnlByReports_->ClearMonths();
   const auto choices = ej::FillReportChoices(frmSelectECR_Items_->Selector());
-  if (!choices) return;
-  pnlByReports_->SetMonths(choices->Months);
-  pnlByReports_->SetNumbers(choices->Numbers);
-  pnlByItems_->SetNumbers(choices->Numbers);
+  // Without a register nothing of the card chosen before may stay: its numbers and period.
+  const ReportChoices shown = choices.value_or(ReportChoices{});
+  if (!choices) {
+    pnlByItems_->SetPeriod(shown.Period);
+    pnlByReports_->SetPeriod(shown.Period);
+  }
+  pnlByReports_->SetMonths(shown.Months);
+  pnlByReports_->SetNumbers(shown.Numbers, shown.LastClosed);
+  pnlByItems_->SetNumbers(shown.Numbers);
 }
 
 void MainWindow::ShowSearchPanel(int which) {
@@ -348,10 +389,8 @@ void MainWindow::btnSearchItemsClick() {
 
 void MainWindow::lbReceiptsClick(int row) {
   if (row < 0 || row >= foundEntries_->rowCount()) return;
+  // The panel shows a new text from its top.
   frmResultByItems_->SetLines(EntryText(frmSelectECR_Items_->Selector(), foundEntries_->View(row)));
-  QPlainTextEdit* memo = frmResultByItems_->Memo();
-  memo->moveCursor(QTextCursor::Start);
-  memo->ensureCursorVisible();
 }
 
 void MainWindow::btnSearchReportsClick() {

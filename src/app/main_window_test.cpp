@@ -17,9 +17,12 @@
 #include <QToolButton>
 #include <functional>
 
+#include "app/captions.h"
 #include "app/card_selector_frame.h"
+#include "app/user_folder.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
+#include "common/ini_file.h"
 #include "common/version.h"
 #include "testing/search_card.h"
 
@@ -29,6 +32,7 @@ using testing::Control;
 using testing::ListTexts;
 using testing::MemoLines;
 using testing::RecordedBoxes;
+using testing::Type;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -60,20 +64,13 @@ class MainWindowTest : public QObject {
       QTest::mouseClick(button, Qt::LeftButton);
     }
   }
-  // Typed text, Polish letters included, one key event per character.
-  static void Type(QWidget* widget, const QString& text) {
-    for (const QChar character : text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-      QCoreApplication::sendEvent(widget, &press);
-      QCoreApplication::sendEvent(widget, &release);
-    }
-  }
   QWidget* Frame() { return window_->CardSelector(); }
   QWidget* ItemPanel() { return C("pnlByItems"); }
   QStackedWidget* Pages() { return C<QStackedWidget>("pcResult"); }
   QListView* Entries() { return C<QListView>("lbReceipts"); }
-  QPlainTextEdit* Memo(const char* panel) { return Control<QPlainTextEdit>(C(panel), "memResult"); }
+  JournalTextView* Memo(const char* panel) {
+    return Control<JournalTextView>(C(panel), "memResult");
+  }
   QStringList EntryTexts() { return ListTexts(Entries()); }
   QStringList ComboTexts(const char* name) {
     QStringList texts;
@@ -118,6 +115,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(C<QLineEdit>("eRptFolder")->text(), QString::fromStdString(folder_->Path().string()));
     QCOMPARE(C<QToolButton>("btnExit")->text(), QString(13, ' ') + "Exit" + QString(8, ' '));
     QVERIFY(window_->width() >= 980 && window_->height() >= 730);
+    QVERIFY2(!QFontInfo(C("btnSearchItems")->font()).fixedPitch(),
+             "captions in a proportional font (scripts/setup.sh installs one)");
   }
 
   void enteringItemModeLoadsTheFolderAndTheLastCard() {
@@ -144,7 +143,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(ComboTexts("cbFromRptNumItems"), QStringList({"5", "6", "7"}));
     QCOMPARE(C<QComboBox>("cbFromRptNumItems")->currentText(), QString("5"));
     QCOMPARE(C<QComboBox>("cbToRptNumItems")->currentText(), QString("7"));
-    QCOMPARE(C<QComboBox>("cbToReportNum")->currentText(), QString("7"));
+    // A periodic report needs closed days: the report panel's range ends at the last one.
+    QCOMPARE(ComboTexts("cbToReportNum"), QStringList({"5", "6", "7"}));
+    QCOMPARE(C<QComboBox>("cbToReportNum")->currentText(), QString("6"));
     QCOMPARE(ComboTexts("cbByMonth"), QStringList({"2014/02", "2014/03"}));
     QCOMPARE(C<QComboBox>("cbByMonth")->currentText(), QString("2014/02"));
   }
@@ -302,7 +303,7 @@ class MainWindowTest : public QObject {
            Click("rbByRptNUmItems");
          },
          kFoundEntriesPage,
-         {"0005/28.02.2014", "0006/01.03.2014", "0007/30.12.1899"}},
+         {"0005/28.02.2014", "0006/01.03.2014", "0007"}},
     };
     for (const auto& c : cases) {
       Click("btnSettings");
@@ -382,19 +383,133 @@ class MainWindowTest : public QObject {
     QVERIFY2(Pages()->isVisible(), "From and To the same report is valid");
   }
 
-  void aSearchWithoutRegistersShowsNothing() {
-    window_.reset();
-    folder_ = std::make_unique<ej::testing::TempFolder>();
-    Open();
-    RecordedBoxes boxes;
+  // A report folder that is not there, or holds no register: entering a search mode says so,
+  // nothing of the card shown before stays, and the searches are disabled.
+  void aFolderWithoutRegistersIsSaidSoAndClearsThePreviousCard_data() {
+    QTest::addColumn<QString>("folder");  // under the test's folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no register") << "empty"
+                                 << "No register in the report folder %1 (each card is a folder "
+                                    "named after its register and card, like ABC12345678.001)";
+    QTest::newRow("missing: the folder button empties it") << "gone"
+                                                           << "No report folder chosen.";
+  }
+  void aFolderWithoutRegistersIsSaidSoAndClearsThePreviousCard() {
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    folder_->MakeFolder("empty/notacard");
+    folder = QString::fromStdString((folder_->Path() / folder.toStdString()).string());
+    message = message.arg(folder);
+    ej::testing::TempFolder home;
+    SetLocalAppDataFolderForTests(QString::fromStdString(home.Path().string()));
     Click("btnByItems");
-    QCOMPARE(ComboTexts("cbEcrID"), QStringList());
     SearchItems();
+    QCOMPARE(Control<QLabel>(Frame(), "lblToNum")->text(), QString("0007"));
+    RecordedBoxes boxes;
+    Click("btnSettings");
+    C<QLineEdit>("eRptFolder")->setText(folder);
+    Click("BitBtn1");
+    Click("btnByItems");
+    SetLocalAppDataFolderForTests({});
+    QCOMPARE(boxes.Texts(), QStringList({message}));
+    QCOMPARE(ComboTexts("cbEcrID"), QStringList());
+    QCOMPARE(ComboTexts("cbSDID"), QStringList());
+    for (const char* label :
+         {"lblFromNum", "lblToNum", "lblTotalRpt", "lblFromDate", "lblToDate"}) {
+      QCOMPARE(Control<QLabel>(Frame(), label)->text(), QString());
+    }
+    for (const char* list : {"cbFromRptNumItems", "cbToRptNumItems", "cbByMonth"}) {
+      QCOMPARE(ComboTexts(list), QStringList());
+    }
+    QVERIFY(!C<QDateEdit>("dtpFromDate")->isVisible());
     QVERIFY(!Pages()->isVisible());
+    QVERIFY(!C("btnSearchItems")->isEnabled());
+    QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
     Click("btnByReport");
-    SearchReports();
+    QVERIFY(!C("btnSearchReports")->isEnabled());
+    QCOMPARE(ComboTexts("cbFromReportNum"), QStringList());
     QVERIFY(!Pages()->isVisible());
-    QVERIFY(boxes.boxes.empty());
+    QCOMPARE(boxes.boxes.size(), size_t(1));
+  }
+
+  // The search row keeps its natural height at the top, before the first search of a mode (the
+  // result area hidden) as after it, at the minimum size and a large one, whatever the captions.
+  void theSearchRowKeepsItsShape_data() {
+    QTest::addColumn<QString>("captions");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("mode");
+    for (const QString& captions : {QString(), QString(EJ_DOCS_FOLDER "/Strings.pl.ini")}) {
+      for (const QSize& size : {QSize(), QSize(1400, 1000)}) {
+        for (const char* mode : {"btnByItems", "btnByReport"}) {
+          const QString row = QString("%1 %2 %3")
+                                  .arg(captions.isEmpty() ? "built-in" : "Polish")
+                                  .arg(size.isValid() ? "1400x1000" : "minimum")
+                                  .arg(mode);
+          QTest::newRow(qPrintable(row)) << captions << size << mode;
+        }
+      }
+    }
+  }
+  void theSearchRowKeepsItsShape() {
+    QFETCH(QString, captions);
+    QFETCH(QSize, size);
+    QFETCH(QString, mode);
+    if (!captions.isEmpty()) TranslateCaptions(*window_, IniFile(captions.toStdString()));
+    window_->resize(size.isValid() ? size : window_->minimumSize());
+    auto* row = C("pnlReports");
+    auto natural = [row] {
+      QCoreApplication::processEvents();
+      return row->height() <= row->sizeHint().height() + 2;
+    };
+    Click(qPrintable(mode));
+    QVERIFY(!Pages()->isVisible());
+    QVERIFY2(natural(), qPrintable(QString("height %1 before the first search, natural %2")
+                                       .arg(row->height())
+                                       .arg(row->sizeHint().height())));
+    Click(mode == "btnByItems" ? "btnSearchItems" : "btnSearchReports");
+    QVERIFY(Pages()->isVisible());
+    QVERIFY2(natural(), qPrintable(QString("height %1 after a search").arg(row->height())));
+    QVERIFY2(Pages()->height() > window_->height() / 2, "the result takes the space below");
+  }
+
+  // The keys the README promises, with the built-in captions and with the Polish caption file
+  // (setting a button's caption must not take its key away).
+  void theDocumentedKeys_data() {
+    QTest::addColumn<QString>("captions");
+    QTest::newRow("built-in captions") << QString();
+    QTest::newRow("Polish captions") << QString(EJ_DOCS_FOLDER "/Strings.pl.ini");
+  }
+  void theDocumentedKeys() {
+    QFETCH(QString, captions);
+    if (!captions.isEmpty()) TranslateCaptions(*window_, IniFile(captions.toStdString()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto key = [this](int key, QWidget* focus = nullptr) {
+      if (focus != nullptr) focus->setFocus();
+      QTest::keyClick(focus != nullptr ? focus : window_.get(), Qt::Key(key), Qt::ControlModifier);
+    };
+    key(Qt::Key_2);
+    QVERIFY(C<QToolButton>("btnByItems")->isChecked());
+    QVERIFY(ItemPanel()->isVisible());
+    key(Qt::Key_Return, C("cbSDID"));
+    QVERIFY2(Pages()->isVisible(), "Ctrl+Enter searches wherever the focus is");
+    QCOMPARE(EntryTexts().size(), 4);
+    Click("rbCancelled");
+    key(Qt::Key_Enter, C("eItemName"));
+    QCOMPARE(EntryTexts(), QStringList({"0077/01032014"}));
+    key(Qt::Key_3);
+    QVERIFY(C<QToolButton>("btnByReport")->isChecked());
+    QVERIFY(!Pages()->isVisible());
+    key(Qt::Key_Return, C("cbFromReportNum"));
+    QCOMPARE(Pages()->currentIndex(), int(kReportPage));
+    QVERIFY(!MemoLines(Memo("frmResult")).isEmpty());
+    key(Qt::Key_1);
+    QVERIFY(C<QToolButton>("btnSettings")->isChecked());
+    QVERIFY(C("pnlSettings")->isVisible());
+    key(Qt::Key_Return);
+    QVERIFY2(!Pages()->isVisible(), "no search in settings mode");
+    key(Qt::Key_Q);
+    QVERIFY(!window_->isVisible());
   }
 
   void aFoundEntryShowsItsDocumentByMouseAndKeyboard() {
@@ -425,10 +540,10 @@ class MainWindowTest : public QObject {
                           "      R A P O R T   F I S K A L N Y       ",
                           "               D O B O W Y                "}));
     QTest::keyClick(Entries(), Qt::Key_Up);
-    QPlainTextEdit* memo = Memo("frmResultByItems");
+    JournalTextView* memo = Memo("frmResultByItems");
     QCOMPARE(MemoLines(memo).at(2), QString("------------ KOPIA  KONTROLNA ------------"));
-    QCOMPARE(memo->textCursor().position(), 0);
-    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    QVERIFY(memo->Cursor() == JournalTextView::Position());
+    QCOMPARE(memo->TopLine(), 0);
   }
 
   // Item mode entered from settings mode keeps ClearResults as the selector's clear event, also

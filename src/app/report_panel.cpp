@@ -55,8 +55,6 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
   Exclusive(this, {rbShort_, rbFull_});
 
   btnSearchReports_ = Named<QPushButton>("btnSearchReports", this);
-  btnSearchReports_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-  btnSearchReports_->setToolTip("Ctrl+Enter");
 
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
@@ -109,9 +107,9 @@ void ReportPanel::SetMonths(const std::vector<std::string>& months) {
   FillChoices(cbByMonth_, months, months.empty() ? -1 : 0);
 }
 
-void ReportPanel::SetNumbers(const std::vector<std::string>& numbers) {
+void ReportPanel::SetNumbers(const std::vector<std::string>& numbers, std::optional<size_t> to) {
   FillChoices(cbFromReportNum_, numbers, numbers.empty() ? -1 : 0);
-  FillChoices(cbToReportNum_, numbers, static_cast<int>(numbers.size()) - 1);
+  FillChoices(cbToReportNum_, numbers, to ? static_cast<int>(*to) : -1);
 }
 
 }  // namespace ej::app

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "reports/report_choices.h"
 #include "reports/report_selection.h"
@@ -25,15 +26,19 @@ class ReportPanel : public QWidget {
   ReportSearchInputs ReadInputs() const;
   // The date pickers, each shown only when its date is set.
   void SetPeriod(const CardPeriod& period);
-  // The month list (first entry selected) and the two number lists (first and last selected).
+  // The month list (first entry selected) and the two number lists: the first entry selected in
+  // From, entry `to` in To (none when nothing).
   void SetMonths(const std::vector<std::string>& months);
-  void SetNumbers(const std::vector<std::string>& numbers);
+  void SetNumbers(const std::vector<std::string>& numbers, std::optional<size_t> to);
   void ClearMonths();
 
   // The selection handlers set the enabled states; the month form is always full.
   void rbByMonthClick();
   void rbByPeriodClick();
   void rbByNumberClick();
+
+  // The search button, which Ctrl+Enter clicks while the panel is shown.
+  QPushButton* SearchButton() const { return btnSearchReports_; }
 
  signals:
   void searchClicked();

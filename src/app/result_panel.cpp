@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStyle>
@@ -12,7 +11,7 @@
 #include "app/dialogs.h"
 #include "app/display_text.h"
 #include "app/guarded.h"
-#include "app/journal_font.h"
+#include "app/journal_text_view.h"
 #include "app/printing.h"
 #include "common/journal_error.h"
 #include "common/saved_text.h"
@@ -90,15 +89,9 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   barLayout->addWidget(btnPdf_);
   barLayout->addStretch();
 
-  memResult_ = new QPlainTextEdit(this);
+  memResult_ = new JournalTextView(this);
   memResult_->setObjectName("memResult");
-  memResult_->setReadOnly(true);
-  memResult_->setFont(JournalFont());
-  memResult_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  memResult_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  memResult_->setUndoRedoEnabled(false);
+  memResult_->SetLines(&lines_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +106,7 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
 
 void ResultPanel::SetLines(const std::vector<std::string>& lines) {
   lines_ = SavedLines(lines);
-  memResult_->setPlainText(ToDisplay(lines_).join('\n'));
+  memResult_->SetLines(&lines_);
 }
 
 void ResultPanel::btnSaveClick() {
@@ -157,7 +150,7 @@ void ResultPanel::btnPdfClick() {
 
 void ResultPanel::Clear() {
   lines_.clear();
-  memResult_->clear();
+  memResult_->SetLines(&lines_);
 }
 
 }  // namespace ej::app

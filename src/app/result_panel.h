@@ -1,17 +1,18 @@
-// A result panel: a read-only memo of journal text with a print and a save button above it. The
+// A result panel: a read-only view of journal text with a print and a save button above it. The
 // panel holds its lines as journal text (Windows-1250), exactly the lines a saved file holds; the
-// memo shows them decoded, wrapping long lines on screen only.
+// view shows them decoded, a screen at a time.
 #pragma once
 
 #include <QWidget>
 #include <string>
 #include <vector>
 
-class QPlainTextEdit;
 class QPrinter;
 class QToolButton;
 
 namespace ej::app {
+
+class JournalTextView;
 
 class ResultPanel : public QWidget {
   Q_OBJECT
@@ -41,7 +42,7 @@ class ResultPanel : public QWidget {
 
   QToolButton* PrintButton() const { return btnPrint_; }
   QToolButton* SaveButton() const { return btnSave_; }
-  QPlainTextEdit* Memo() const { return memResult_; }
+  JournalTextView* Memo() const { return memResult_; }
 
  private:
   void Print(QPrinter& printer) const;
@@ -53,7 +54,7 @@ class ResultPanel : public QWidget {
   QToolButton* btnPrint_;
   QToolButton* btnSave_;
   QToolButton* btnPdf_;
-  QPlainTextEdit* memResult_;
+  JournalTextView* memResult_;
 };
 
 }  // namespace ej::app

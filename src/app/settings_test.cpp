@@ -125,7 +125,26 @@ class SettingsTest : public QObject {
     QCOMPARE(window.ReportFolder(), Text(existing));
     QCOMPARE(Control<QLineEdit>(&window, "eRptFolder")->text(), Text(existing));
     Control<QToolButton>(&window, "btnByItems")->click();
-    QCOMPARE(dialogs.boxes.size(), size_t(1));
+    QCOMPARE(dialogs.boxes.size(), size_t(2));
+    QVERIFY2(dialogs.Texts().last().startsWith("No register in the report folder "),
+             "the only other box says the folder holds no register");
+  }
+
+  // On a fresh account not even the per-user data folder exists yet: the settings and the log
+  // are kept all the same.
+  void aFreshAccountGetsEveryFolderMade() {
+    const std::filesystem::path fresh = home_->Path() / ".local" / "share";
+    SetLocalAppDataFolderForTests(Text(fresh));
+    QCOMPARE(OpenLogFile(), 0);
+    const std::string base = ProgramBaseName().toStdString();
+    QVERIFY(std::filesystem::is_regular_file(fresh / base / (base + ".log")));
+    const std::filesystem::path existing = home_->MakeFolder("Raporty");
+    MainWindow window;
+    RecordedBoxes dialogs;
+    dialogs.folderAnswer = Text(existing);
+    Control<QToolButton>(&window, "BitBtn1")->click();
+    QVERIFY2(dialogs.boxes.empty(), qPrintable(dialogs.Texts().join('|')));
+    QCOMPARE(MainWindow().ReportFolder(), Text(existing));
   }
 };
 

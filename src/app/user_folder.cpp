@@ -32,9 +32,10 @@ std::filesystem::path ProgramDataFolder() {
   const QString prefix = LocalAppDataFolder();
   const std::filesystem::path folder =
       prefix.isEmpty() ? ToPath(ProgramBaseName()) : ToPath(prefix) / ToPath(ProgramBaseName());
+  // On a fresh account the per-user folder itself may not exist yet.
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error))
-    std::filesystem::create_directory(folder, error);
+    std::filesystem::create_directories(folder, error);
   return folder;
 }
 

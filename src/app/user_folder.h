@@ -15,8 +15,8 @@ void SetLocalAppDataFolderForTests(const QString& folder);
 // The executable's file name without its extension ("ejview").
 QString ProgramBaseName();
 
-// The per-user folder + base name: created when missing (one level; a failure is left to the
-// later read or write to find).
+// The per-user folder + base name, created with every folder above it that is missing (a
+// failure is left to the later read or write to find).
 std::filesystem::path ProgramDataFolder();
 
 }  // namespace ej::app

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/journal_text_view.h"
 
 namespace ej::app::testing {
 
@@ -71,6 +72,17 @@ class RecordedBoxes : public DialogSeam {
   std::optional<QString> pdfAnswer;
 };
 
+// Typed text, Polish letters included, one key event per character (QTest's key clicks take
+// only ASCII).
+inline void Type(QWidget* widget, const QString& text) {
+  for (const QChar character : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+  }
+}
+
 inline QStringList ListTexts(const QListView* list) {
   QStringList texts;
   for (int row = 0; row < list->model()->rowCount(); ++row) {
@@ -79,8 +91,8 @@ inline QStringList ListTexts(const QListView* list) {
   return texts;
 }
 
-inline QStringList MemoLines(const QPlainTextEdit* memo) {
-  return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split('\n');
+inline QStringList MemoLines(const JournalTextView* memo) {
+  return memo->LineCount() == 0 ? QStringList() : memo->Text().split('\n');
 }
 
 }  // namespace ej::app::testing

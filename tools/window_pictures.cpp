@@ -1,0 +1,110 @@
+// Draws the window on a report folder in the states a user meets, one PNG each, for the README's
+// pictures and for looking at the layout: each mode before and after its first search.
+//   QT_QPA_PLATFORM=offscreen window_pictures OUT_FOLDER REPORT_FOLDER [WIDTHxHEIGHT]
+//       [CAPTION_FILE]
+// Without a size the window keeps its minimum size; a caption file replaces the built-in captions.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+#include <functional>
+
+#include "app/captions.h"
+#include "app/journal_text_view.h"
+#include "app/main_window.h"
+#include "common/ini_file.h"
+
+namespace {
+
+// The control named `name`, inside the control named `container` when one is given.
+template <typename Widget>
+Widget* Find(const QObject& root, const char* name, const char* container = nullptr) {
+  const QObject* parent = container == nullptr ? &root : root.findChild<QObject*>(container);
+  auto* widget = parent == nullptr ? nullptr : parent->findChild<Widget*>(name);
+  if (widget == nullptr) qFatal("no control %s", name);
+  return widget;
+}
+
+void Click(const QObject& window, const char* button) {
+  Find<QAbstractButton>(window, button)->click();
+  QApplication::processEvents();
+}
+
+void SelectFirstEntry(const QObject& window) {
+  auto* list = Find<QListView>(window, "lbReceipts");
+  if (list->model()->rowCount() > 0) list->setCurrentIndex(list->model()->index(0, 0));
+  QApplication::processEvents();
+}
+
+struct State {
+  const char* name;
+  std::function<void(ej::app::MainWindow&)> reach;
+};
+
+const State kStates[] = {
+    {"settings", [](auto& w) { Click(w, "btnSettings"); }},
+    {"items-before-search", [](auto& w) { Click(w, "btnByItems"); }},
+    {"items-after-search",
+     [](auto& w) {
+       Find<QComboBox>(w, "cbVAT")->setCurrentText("C");
+       Click(w, "btnSearchItems");
+       SelectFirstEntry(w);
+     }},
+    {"items-listing",
+     [](auto& w) {
+       Click(w, "rbItemName");
+       Click(w, "rbConstName");
+       Click(w, "chExcise");
+       Find<QLineEdit>(w, "eItemName")->setText(QString::fromUtf8("SER"));
+       Click(w, "btnSearchItems");
+       auto* view = Find<ej::app::JournalTextView>(w, "memResult", "frmResultListing");
+       view->setFocus();
+       QTest::keyClick(view, Qt::Key_Down);
+       QTest::keyClick(view, Qt::Key_Down);
+       QTest::keyClick(view, Qt::Key_Down);
+       QTest::keyClick(view, Qt::Key_Down);
+       QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+       QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+     }},
+    {"reports-before-search",
+     [](auto& w) {
+       Click(w, "btnSettings");
+       Click(w, "btnByReport");
+     }},
+    {"reports-after-search", [](auto& w) { Click(w, "btnSearchReports"); }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: window_pictures OUT_FOLDER REPORT_FOLDER [WxH] [CAPTION_FILE]\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  ej::app::MainWindow window(QString::fromLocal8Bit(argv[2]));
+  window.SetClock([] { return ej::DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
+  if (argc > 4) ej::app::TranslateCaptions(window, ej::IniFile(argv[4]));
+  if (argc > 3) {
+    const QStringList size = QString(argv[3]).split('x');
+    window.resize(size.value(0).toInt(), size.value(1).toInt());
+  }
+  window.show();
+  QApplication::processEvents();
+  for (const State& state : kStates) {
+    state.reach(window);
+    const QString file = out + "/" + state.name + ".png";
+    if (!window.grab().save(file, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(file));
+  }
+  return 0;
+}
