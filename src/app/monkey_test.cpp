@@ -1,0 +1,520 @@
+// The window used by a restless user: random but legal actions (the mode buttons and keys, the
+// register and card lists, the radio buttons, the date pickers and number lists, the name field,
+// the search buttons, found entries by mouse and arrow keys, the result views, the info, folder,
+// save and print buttons), with every dialog answered through the seam. It fails on a crash, a
+// sanitizer report, an exception that escapes a handler, a handler that takes more than a few
+// seconds, or a shown result that differs from what ejcli prints for the same selection.
+//
+//   EJ_MONKEY_SECONDS   how long to go on, over all report folders (default 20)
+//   EJ_MONKEY_SEED      the seed, to repeat a run (default: from the clock; every run prints it)
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <random>
+
+#include "app/card_selector_frame.h"
+#include "app/display_text.h"
+#include "app/item_panel.h"
+#include "app/journal_text_view.h"
+#include "app/main_window.h"
+#include "app/report_panel.h"
+#include "app/result_panel.h"
+#include "app/user_folder.h"
+#include "app/window_test_support.h"
+#include "common/cp1250.h"
+#include "common/saved_text.h"
+#include "testing/journal_text.h"
+#include "testing/temp_folder.h"
+
+namespace ej::app {
+
+using testing::Control;
+
+namespace {
+
+constexpr qint64 kSlowHandlerMs = 5000;
+const char* const kNow = "12.12.2026 09:05";
+
+// What ejcli printed, in the journal's bytes.
+struct CliResult {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+  QByteArray FirstErrorLine() const { return err.left(err.indexOf("\r\n")); }
+};
+
+CliResult Ejcli(const QStringList& args) {
+  QProcess ejcli;
+  ejcli.start(EJCLI_PATH, QStringList({"--encoding", "cp1250", "--now", kNow}) + args);
+  CliResult result;
+  if (!ejcli.waitForFinished(60000)) return result;
+  result.status = ejcli.exitCode();
+  result.out = ejcli.readAllStandardOutput();
+  result.err = ejcli.readAllStandardError();
+  return result;
+}
+
+// Journal bytes as a readable text for a failure message.
+QString Readable(const QByteArray& bytes) {
+  return QString::fromStdString(Cp1250ToUtf8(bytes.toStdString())).replace("\r\n", "\n    ");
+}
+
+QByteArray Saved(const std::vector<std::string>& lines) {
+  const std::string bytes = SavedText(lines);
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString Date(DateTime date) { return QString::fromStdString(FormatDateTime("dd.MM.yyyy", date)); }
+
+QString Utf8Arg(const std::string& journalText) {
+  return QString::fromStdString(Cp1250ToUtf8(journalText));
+}
+
+const char* CriterionName(ItemCriterion criterion) {
+  switch (criterion) {
+    case ItemCriterion::kItemName:
+      return "name";
+    case ItemCriterion::kVat:
+      return "vat";
+    case ItemCriterion::kItemVat:
+      return "name-vat";
+    case ItemCriterion::kCancelled:
+      return "cancelled";
+    case ItemCriterion::kNonFiscal:
+      return "non-fiscal";
+    case ItemCriterion::kReports:
+      return "reports";
+  }
+  return "";
+}
+
+// The ejcli options of the item panel's inputs, only those the criterion uses.
+QStringList ItemArgs(const ItemSearchInputs& in) {
+  QStringList args = {"--by", CriterionName(in.Criterion)};
+  const bool name = in.Criterion == ItemCriterion::kItemName;
+  if (in.Criterion == ItemCriterion::kVat || in.Criterion == ItemCriterion::kItemVat) {
+    args << "--vat" << QString(QChar(in.VatLetter));
+  }
+  if (name || in.Criterion == ItemCriterion::kItemVat) args << "--name" << Utf8Arg(in.NameText);
+  if (name && in.Mode == NameMode::kConstName) args << "--contains";
+  if (name && in.Listing) args << "--listing";
+  if (in.ByNumbers) {
+    args << "--numbers";
+    if (in.FromNumber) args << "--from" << QString::number(*in.FromNumber);
+    if (in.ToNumber) args << "--to" << QString::number(*in.ToNumber);
+  } else {
+    args << "--from" << Date(in.FromDate) << "--to" << Date(in.ToDate);
+  }
+  return args;
+}
+
+// The ejcli options of the report panel's inputs.
+QStringList ReportArgs(const ReportSearchInputs& in) {
+  switch (in.Selection) {
+    case ReportSelection::kByMonth:
+      return in.MonthText.empty()
+                 ? QStringList({"--by", "month"})
+                 : QStringList({"--by", "month", "--month", Utf8Arg(in.MonthText)});
+    case ReportSelection::kByPeriod: {
+      QStringList args = {"--by", "period", "--from", Date(in.FromDate), "--to", Date(in.ToDate)};
+      if (!in.Full) args << "--short";
+      return args;
+    }
+    case ReportSelection::kByNumber: {
+      QStringList args = {"--by", "numbers"};
+      if (in.FromNumber) args << "--from" << QString::number(*in.FromNumber);
+      if (in.ToNumber) args << "--to" << QString::number(*in.ToNumber);
+      if (!in.Full) args << "--short";
+      return args;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Action {
+    const char* name;
+    int weight;
+    std::function<void()> act;
+  };
+
+  std::mt19937 random_;
+  std::unique_ptr<ej::testing::TempFolder> home_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<testing::RecordedBoxes> boxes_;
+  QString folder_;
+  QStringList log_;                // the last actions, shown with a failure
+  QStringList lastSearch_;         // the ejcli arguments of the search the found entries come from
+  QMap<QString, bool> cardReads_;  // whether ejcli can index a card ("ECR|card")
+  bool failed_ = false;
+  int comparisons_ = 0;
+
+  template <typename Widget = QWidget>
+  Widget* C(const char* name, const char* container = nullptr) {
+    const QObject* root = container == nullptr ? window_.get() : C(container);
+    return Control<Widget>(root, name);
+  }
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+
+  void Fail(const QString& what) {
+    if (failed_) return;
+    failed_ = true;
+    QFAIL(qPrintable(what + "\nlast actions:\n  " + log_.mid(log_.size() - 25).join("\n  ")));
+  }
+
+  // The card the window shows, as ejcli selects it; nothing when none is selected.
+  std::optional<QStringList> CardArgs() {
+    auto* ecr = C<QComboBox>("cbEcrID");
+    auto* card = C<QComboBox>("cbSDID");
+    if (ecr->currentIndex() < 0 || card->currentIndex() < 0) return std::nullopt;
+    return QStringList(
+        {QString::fromStdString(window_->CardSelector()->Selector().ReportFolder.string()), "--ecr",
+         ecr->currentText(), "--card", card->currentText()});
+  }
+
+  // A card that fails to index shows what was read before the failing file in the window, and
+  // nothing in ejcli: there is nothing to compare.
+  bool CardReads(const QStringList& card) {
+    const QString key = card.join('|');
+    if (!cardReads_.contains(key)) cardReads_[key] = Ejcli(QStringList{"range"} + card).status == 0;
+    return cardReads_[key];
+  }
+
+  // The error box the action showed, against ejcli's message; or the shown lines against
+  // ejcli's output.
+  void Compare(const QString& what, const QStringList& args, size_t boxesBefore,
+               const QByteArray& shown) {
+    ++comparisons_;
+    const CliResult cli = Ejcli(args);
+    if (boxes_->boxes.size() > boxesBefore) {
+      const testing::RecordedBoxes::Box& box = boxes_->boxes.back();
+      if (box.icon == QMessageBox::Critical) {
+        const QByteArray message =
+            QByteArray::fromStdString(ToJournal(box.text.section('\n', 0, 0)));
+        const QByteArray expected = cli.FirstErrorLine();
+        if (cli.status != 1 || (message != expected && message != expected + ".")) {
+          Fail(QString("%1: the window says \"%2\", ejcli %3 says \"%4\"\n  ejcli %5")
+                   .arg(what, box.text, QString::number(cli.status), Readable(cli.err),
+                        args.join(' ')));
+        }
+        return;
+      }
+    }
+    if (cli.status != 0 || cli.out != shown) {
+      Fail(QString(
+               "%1 differs from ejcli (status %2)\n  ejcli %3\n  window:\n    %4\n  ejcli:\n    %5")
+               .arg(what, QString::number(cli.status), args.join(' '), Readable(shown.left(400)),
+                    Readable((cli.out + cli.err).left(400))));
+    }
+  }
+
+  QByteArray ShownEntries() {
+    std::vector<std::string> texts;
+    for (const QString& text : testing::ListTexts(C<QListView>("lbReceipts"))) {
+      texts.push_back(ToJournal(text));
+    }
+    return Saved(texts);
+  }
+
+  // Runs the item search by `trigger` (the button, Enter in the name field or Ctrl+Enter) and
+  // compares what it shows.
+  void SearchItems(const std::function<void()>& trigger) {
+    auto* button = C<QPushButton>("btnSearchItems");
+    if (!button->isVisible() || !button->isEnabled()) return;
+    const auto card = CardArgs();
+    const ItemSearchInputs inputs = C<ItemPanel>("pnlByItems")->ReadInputs();
+    const size_t before = boxes_->boxes.size();
+    trigger();
+    lastSearch_.clear();
+    if (!card || !CardReads(*card)) return;
+    const QStringList args = QStringList{"search"} + *card + ItemArgs(inputs);
+    const bool listing = ItemResultKindOf(inputs) == ItemResultKind::kListing;
+    Compare("the item search", args, before,
+            listing ? Saved(C<ResultPanel>("frmResultListing")->Lines()) : ShownEntries());
+    if (!listing) lastSearch_ = args;
+  }
+
+  void SearchReports(const std::function<void()>& trigger) {
+    auto* button = C<QPushButton>("btnSearchReports");
+    if (!button->isVisible() || !button->isEnabled()) return;
+    const auto card = CardArgs();
+    const ReportSearchInputs inputs = C<ReportPanel>("pnlByReports")->ReadInputs();
+    const size_t before = boxes_->boxes.size();
+    trigger();
+    if (!card || !CardReads(*card)) return;
+    Compare("the report search", QStringList{"report"} + *card + ReportArgs(inputs), before,
+            Saved(C<ResultPanel>("frmResult")->Lines()));
+  }
+
+  // The shown panel's search, by its button or by Ctrl+Enter.
+  void Search() {
+    const bool byKey = Chance(30);
+    auto press = [this, byKey](const char* button) {
+      return [this, byKey, button] {
+        if (byKey) {
+          QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
+        } else {
+          C<QPushButton>(button)->click();
+        }
+      };
+    };
+    SearchItems(press("btnSearchItems"));
+    SearchReports(press("btnSearchReports"));
+  }
+
+  // The text shown for the selected found entry, against ejcli --show.
+  void CompareSelectedEntry() {
+    const int row = C<QListView>("lbReceipts")->currentIndex().row();
+    if (row < 0 || lastSearch_.isEmpty()) return;
+    Compare("the found entry's text", lastSearch_ + QStringList{"--show", QString::number(row + 1)},
+            boxes_->boxes.size(), Saved(C<ResultPanel>("frmResultByItems")->Lines()));
+  }
+
+  // A random enabled and shown control among the named ones.
+  template <typename Widget>
+  Widget* AnyOf(std::initializer_list<const char*> names) {
+    std::vector<Widget*> usable;
+    for (const char* name : names) {
+      auto* widget = C<Widget>(name);
+      if (widget->isVisible() && widget->isEnabled()) usable.push_back(widget);
+    }
+    return usable.empty() ? nullptr : usable[static_cast<size_t>(Pick(int(usable.size())))];
+  }
+
+  void ChooseIn(QComboBox* list) {
+    if (list != nullptr && list->count() > 0) list->setCurrentIndex(Pick(list->count()));
+  }
+
+  void PickDate() {
+    auto* picker =
+        AnyOf<QDateEdit>({"dtpFromDate", "dtpToDate", "dtpFromDateReport", "dtpToDateReport"});
+    if (picker != nullptr) picker->setDate(picker->date().addDays(Pick(41) - 20));
+  }
+
+  void TypeName() {
+    auto* field = C<QLineEdit>("eItemName");
+    if (!field->isEnabled()) return;
+    static const char* const kTexts[] = {"SER",   "CHLEB", "ż", "ser żółty gouda",
+                                         "mleko", "x",     "",  "PIEROGI RUSKIE 1KG",
+                                         "€",     "日本"};
+    field->clear();
+    testing::Type(field, QString::fromUtf8(kTexts[Pick(std::size(kTexts))]));
+    if (Chance(30)) SearchItems([field] { QTest::keyClick(field, Qt::Key_Return); });
+  }
+
+  void UseFoundEntries() {
+    auto* list = C<QListView>("lbReceipts");
+    const int rows = list->model()->rowCount();
+    if (!list->isVisible() || rows == 0) return;
+    if (Chance(50)) {
+      list->setCurrentIndex(list->model()->index(Pick(rows), 0));
+    } else {
+      list->setFocus();
+      QTest::keyClick(list, Chance(70) ? Qt::Key_Down : Qt::Key_Up);
+    }
+    CompareSelectedEntry();
+  }
+
+  void UseResultView() {
+    JournalTextView* view = nullptr;
+    for (auto* candidate : window_->findChildren<JournalTextView*>()) {
+      if (candidate->isVisible() && Chance(60)) view = candidate;
+    }
+    if (view == nullptr) return;
+    view->setFocus();
+    static const QKeyCombination kKeys[] = {Qt::Key_PageDown,
+                                            Qt::Key_Down,
+                                            QKeyCombination(Qt::ShiftModifier, Qt::Key_End),
+                                            Qt::Key_Home,
+                                            Qt::Key_Right,
+                                            QKeyCombination(Qt::ControlModifier, Qt::Key_A),
+                                            QKeyCombination(Qt::ControlModifier, Qt::Key_C),
+                                            QKeyCombination(Qt::ControlModifier, Qt::Key_End)};
+    const QKeyCombination key = kKeys[Pick(std::size(kKeys))];
+    QTest::keyClick(view, key.key(), key.keyboardModifiers());
+  }
+
+  // Saves a shown panel through the seam into a temporary file: the file holds its lines.
+  void SavePanel() {
+    std::vector<ResultPanel*> shown;
+    for (auto* panel : window_->findChildren<ResultPanel*>()) {
+      if (panel->isVisible()) shown.push_back(panel);
+    }
+    if (shown.empty()) return;
+    ResultPanel* panel = shown[static_cast<size_t>(Pick(int(shown.size())))];
+    const QString file = QString::fromStdString((home_->Path() / "saved.txt").string());
+    QFile::remove(file);
+    boxes_->saveAnswer = Chance(80) ? std::optional<QString>(file) : std::nullopt;
+    Control<QToolButton>(panel, "btnSave")->click();
+    if (!boxes_->saveAnswer) return;
+    QFile saved(file);
+    if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != Saved(panel->Lines())) {
+      Fail("the saved file differs from the panel " + panel->objectName());
+    }
+  }
+
+  void PrintPanel() {
+    for (auto* panel : window_->findChildren<ResultPanel*>()) {
+      if (!panel->isVisible()) continue;
+      boxes_->pdfAnswer = Chance(30) ? std::optional<QString>(QString::fromStdString(
+                                           (home_->Path() / "printed.pdf").string()))
+                                     : std::nullopt;
+      Control<QToolButton>(panel, "btnPrint")->click();
+      return;
+    }
+  }
+
+  std::vector<Action> Actions() {
+    return {
+        {"mode button", 4,
+         [this] {
+           const char* modes[] = {"btnSettings", "btnByItems", "btnByReport"};
+           C<QToolButton>(modes[Pick(3)])->click();
+         }},
+        {"mode key", 2,
+         [this] {
+           const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
+           QTest::keyClick(window_.get(), keys[Pick(3)], Qt::ControlModifier);
+         }},
+        {"register list", 2, [this] { ChooseIn(AnyOf<QComboBox>({"cbEcrID"})); }},
+        {"card list", 3, [this] { ChooseIn(AnyOf<QComboBox>({"cbSDID"})); }},
+        {"radio button", 8,
+         [this] {
+           auto* button = AnyOf<QRadioButton>(
+               {"rbItemName", "rbVAT", "rbItemVAT", "rbCancelled", "rbNoFiscalReceipts",
+                "rbReports", "rbFullName", "rbConstName", "rbByRptNUmItems", "rbByPeriodItems",
+                "rbByMonth", "rbByPeriod", "rbByNumber", "rbShort", "rbFull"});
+           if (button != nullptr) button->click();
+         }},
+        {"listing switch", 2,
+         [this] {
+           if (auto* box = AnyOf<QCheckBox>({"chExcise"})) box->click();
+         }},
+        {"date picker", 3, [this] { PickDate(); }},
+        {"number or month list", 3,
+         [this] {
+           ChooseIn(AnyOf<QComboBox>({"cbFromRptNumItems", "cbToRptNumItems", "cbFromReportNum",
+                                      "cbToReportNum", "cbByMonth", "cbVAT"}));
+         }},
+        {"name field", 3, [this] { TypeName(); }},
+        {"search", 8, [this] { Search(); }},
+        {"found entry", 6, [this] { UseFoundEntries(); }},
+        {"result view keys", 2, [this] { UseResultView(); }},
+        {"info button", 1,
+         [this] {
+           if (auto* info = AnyOf<QToolButton>({"btnInfo"})) info->click();
+         }},
+        {"load button", 1,
+         [this] {
+           if (auto* load = AnyOf<QToolButton>({"btnLoad"})) load->click();
+         }},
+        {"folder button", 1,
+         [this] {
+           if (!C("BitBtn1")->isVisible()) return;
+           boxes_->folderAnswer = Chance(70) ? std::optional<QString>(folder_) : std::nullopt;
+           C<QToolButton>("BitBtn1")->click();
+         }},
+        {"save button", 1, [this] { SavePanel(); }},
+        {"print button", 1, [this] { PrintPanel(); }},
+    };
+  }
+
+  void Run(qint64 milliseconds) {
+    const std::vector<Action> actions = Actions();
+    std::vector<int> weights;
+    for (const Action& action : actions) weights.push_back(action.weight);
+    std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
+    QElapsedTimer total;
+    total.start();
+    int count = 0;
+    while (total.elapsed() < milliseconds && !failed_) {
+      const Action& action = actions[choose(random_)];
+      log_ << QString("%1. %2").arg(++count).arg(action.name);
+      QElapsedTimer timer;
+      timer.start();
+      action.act();
+      QCoreApplication::processEvents();
+      if (timer.elapsed() > kSlowHandlerMs) {
+        Fail(QString("%1 took %2 ms").arg(action.name).arg(timer.elapsed()));
+      }
+    }
+    qInfo("%s: %d actions, %d results compared with ejcli, %zu message boxes",
+          qPrintable(QTest::currentDataTag()), count, comparisons_, boxes_->boxes.size());
+  }
+
+  static qint64 Budget() {
+    const qint64 seconds = qEnvironmentVariableIntValue("EJ_MONKEY_SECONDS");
+    return (seconds > 0 ? seconds : 20) * 1000 / 4;
+  }
+
+ private slots:
+  void initTestCase() {
+    bool given = false;
+    const uint seed = qEnvironmentVariable("EJ_MONKEY_SEED").toUInt(&given);
+    const uint used = given ? seed : uint(QDateTime::currentMSecsSinceEpoch());
+    qInfo("EJ_MONKEY_SEED=%u", used);
+    random_.seed(used);
+  }
+
+  void randomActions_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the sample journal") << "sample";
+    QTest::newRow("a card with a broken day file") << "broken";
+    QTest::newRow("a folder that is not there") << "missing";
+    QTest::newRow("an empty folder") << "empty";
+  }
+
+  void randomActions() {
+    QFETCH(QString, folder);
+    home_ = std::make_unique<ej::testing::TempFolder>();
+    SetLocalAppDataFolderForTests(QString::fromStdString((home_->Path() / "user").string()));
+    const std::filesystem::path reports = home_->Path() / "reports";
+    if (folder == "sample" || folder == "broken") {
+      std::filesystem::copy(EJ_SAMPLE_JOURNAL, reports, std::filesystem::copy_options::recursive);
+    }
+    if (folder == "broken") {
+      home_->Write("reports/ABC12345678.002/2014/04/26/0049.day",
+                   ej::testing::DayText(ej::testing::FiscalReceipt({"CHLEB 1x3.00      3.00 X"},
+                                                                   ej::testing::Total())));
+      home_->Write("reports/BDE20140001.001/2014/03/05/0005.day", std::string(1000, '\0'));
+    }
+    if (folder == "empty") std::filesystem::create_directory(reports);
+    folder_ = QString::fromStdString(reports.string());
+    boxes_ = std::make_unique<testing::RecordedBoxes>();
+    window_ = std::make_unique<MainWindow>(folder_);
+    window_->SetClock([] { return DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    log_.clear();
+    failed_ = false;
+    comparisons_ = 0;
+    cardReads_.clear();
+    Run(Budget());
+    window_.reset();
+    boxes_.reset();
+    SetLocalAppDataFolderForTests({});
+    home_.reset();
+  }
+};
+
+}  // namespace ej::app
+
+QTEST_MAIN(ej::app::MonkeyTest)
+#include "monkey_test.moc"
