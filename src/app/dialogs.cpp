@@ -50,10 +50,12 @@ int ShowMessageBox(QWidget* owner, const QString& text, int kind, const QString&
   return 1;
 }
 
+QString WithFullStop(const QString& message) {
+  return !message.isEmpty() && message.back() > QChar('.') ? message + '.' : message;
+}
+
 void ShowErrorBox(QWidget* owner, const QString& message) {
-  QString text = message;
-  if (!text.isEmpty() && text.back() > QChar('.')) text += '.';
-  ShowMessageBox(owner, text, 1, ApplicationTitle());
+  ShowMessageBox(owner, WithFullStop(message), 1, ApplicationTitle());
 }
 
 std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& start) {

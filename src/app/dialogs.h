@@ -36,8 +36,11 @@ void SetDialogSeam(DialogSeam* seam);
 // caption becomes the application title. One OK button; returns its code (1).
 int ShowMessageBox(QWidget* owner, const QString& text, int kind, const QString& caption = {});
 
-// The top-level error box: the application title as caption, the error icon and one OK button.
-// A message whose last character sorts after "." gets a "." appended.
+// A message whose last character sorts after "." (a letter or a digit) with a "." appended.
+QString WithFullStop(const QString& message);
+
+// The top-level error box: the application title as caption, the error icon and one OK button,
+// the message WithFullStop.
 void ShowErrorBox(QWidget* owner, const QString& message);
 
 // The folder dialog, opening on `start` (the desktop when empty). Nothing when cancelled.

@@ -18,17 +18,15 @@ QStringList ToDisplay(const std::vector<std::string>& journalLines) {
 
 std::string ToJournal(const QString& text) { return Utf8ToCp1250(text.toStdString()); }
 
-bool CanHoldInJournal(const QString& text) { return ToDisplay(ToJournal(text)) == text; }
-
 std::filesystem::path ToPath(const QString& folder) {
   const std::string utf8 = folder.toStdString();
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-QDate ToQDate(DateTime date) { return QDate(1899, 12, 30).addDays(date.Days()); }
+QDate ToQDate(DateTime date) { return QDate(date.Year(), date.Month(), date.Day()); }
 
 DateTime FromQDate(const QDate& date) {
-  return DateTime::FromDays(QDate(1899, 12, 30).daysTo(date));
+  return DateTime::FromDate(date.year(), date.month(), date.day());
 }
 
 }  // namespace ej::app

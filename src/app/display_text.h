@@ -16,14 +16,13 @@ namespace ej::app {
 
 QString ToDisplay(std::string_view journalText);
 QStringList ToDisplay(const std::vector<std::string>& journalLines);
-// Characters that Windows-1250 cannot hold become "?"; see CanHoldInJournal.
+// Characters that Windows-1250 cannot hold become "?".
 std::string ToJournal(const QString& text);
-bool CanHoldInJournal(const QString& text);
 
 // A folder typed or chosen by the user, as the file system's path.
 std::filesystem::path ToPath(const QString& folder);
 
-// The journal's dates are whole days counted from 30.12.1899, which is also day 0.
+// A journal date as the date pickers hold it, and back (day 0 is the pickers' earliest date).
 QDate ToQDate(DateTime date);
 DateTime FromQDate(const QDate& date);
 

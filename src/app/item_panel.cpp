@@ -10,6 +10,7 @@
 #include "app/name_field.h"
 #include "app/panel_widgets.h"
 #include "app/range_inputs.h"
+#include "journal/report.h"
 
 namespace ej::app {
 
@@ -25,7 +26,7 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
   eItemName_ = NewNameField("eItemName", this);
   eItemName_->setEnabled(false);
   cbVAT_ = NewChoiceList("cbVAT", this);
-  cbVAT_->addItems({"A", "B", "C", "D", "E", "F", "G"});
+  for (const char letter : kVatLetters) cbVAT_->addItem(QString(QChar(letter)));
 
   auto* gbItemsSearch = Named<QGroupBox>("gbItemsSearch", this);
   chExcise_ = Named<QCheckBox>("chExcise", gbItemsSearch);

@@ -38,14 +38,6 @@
 namespace ej::app {
 namespace {
 
-// The periodic report's messages ("BRAK RAPORTÓW"), kept until the hourglass is gone and then
-// shown in information boxes.
-class KeptNotices : public Notifier {
- public:
-  void Inform(std::string_view text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-
 QToolButton* ModeButton(const QString& name, QStyle::StandardPixmap icon, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);

@@ -1,23 +1,21 @@
 #include "app/name_field.h"
 
 #include "app/display_text.h"
-#include "common/cp1250.h"
+#include "search/item_search.h"
 
 namespace ej::app {
 
-// The name field holds at most 32 characters.
-constexpr int kNameLength = 32;
-
 QValidator::State JournalNameValidator::validate(QString& input, int&) const {
-  if (!CanHoldInJournal(input)) return Invalid;
-  input = ToDisplay(Cp1250Upper(ToJournal(input)));
+  const std::optional<std::string> name = ItemNameText(input.toStdString());
+  if (!name) return Invalid;
+  input = ToDisplay(*name);
   return Acceptable;
 }
 
 QLineEdit* NewNameField(const QString& name, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
-  field->setMaxLength(kNameLength);
+  field->setMaxLength(static_cast<int>(kItemNameLength));
   field->setValidator(new JournalNameValidator(field));
   return field;
 }

@@ -10,7 +10,7 @@ QDateEdit* NewDatePicker(const QString& name, QWidget* parent) {
   picker->setObjectName(name);
   picker->setDisplayFormat("dd.MM.yyyy");
   picker->setCalendarPopup(true);
-  picker->setMinimumDate(QDate(1899, 12, 30));
+  picker->setMinimumDate(ToQDate(DateTime()));
   picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance("00.00.00000") + 40);
   return picker;
 }

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,7 +12,7 @@
 #include "app/guarded.h"
 #include "app/journal_text_view.h"
 #include "app/printing.h"
-#include "common/journal_error.h"
+#include "common/file_writer.h"
 #include "common/saved_text.h"
 
 namespace ej::app {
@@ -113,16 +112,7 @@ void ResultPanel::btnSaveClick() {
   const auto name = SaveFileName(this, "Text file (*.txt)", "txt", lastSaveName_);
   if (!name) return;
   lastSaveName_ = *name;
-  const std::string bytes = SavedText(lines_);
-  QSaveFile file(*name);
-  const bool saved = file.open(QIODevice::WriteOnly) &&
-                     file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                         static_cast<qint64>(bytes.size()) &&
-                     file.commit();
-  if (!saved) {
-    throw JournalError(
-        ToJournal(QString("Cannot create file \"%1\". %2").arg(*name, file.errorString())));
-  }
+  WriteWholeFile(ToPath(*name), SavedText(lines_));
 }
 
 void ResultPanel::Print(QPrinter& printer) const {

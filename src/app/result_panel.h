@@ -33,7 +33,7 @@ class ResultPanel : public QWidget {
   void SetPrintLayout(PrintLayout layout) { printLayout_ = layout; }
 
   // Saves the lines as a text file: Windows-1250, each line ended by CR LF. Throws JournalError
-  // "Cannot create file "NAME". REASON"; nothing is written then.
+  // "Cannot create file "NAME". REASON"; an existing file is then left as it was.
   void btnSaveClick();
   // Prints after the print dialog; nothing when it is cancelled.
   void btnPrintClick();

@@ -1,12 +1,9 @@
 #include "cli/cli_output.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
-#include "cli/card_choice.h"
 #include "common/cp1250.h"
+#include "common/file_writer.h"
 #include "common/pdf_document.h"
 #include "common/print_layout.h"
 #include "common/saved_text.h"
@@ -32,23 +29,7 @@ void WritePdf(const std::string& file, const CommandOutput& output) {
   const std::string pdf = PdfDocument(
       output.Listing ? LayOutListing(lines, font, kWholeA4Sheet) : LayOutTwoColumns(lines, font),
       font);
-  const std::filesystem::path path(std::u8string(file.begin(), file.end()));
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  std::string reason = out ? std::string() : std::strerror(errno);
-  out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-  out.close();
-  std::error_code error;
-  if (reason.empty() && out.fail()) reason = "the file could not be written";
-  if (reason.empty()) {
-    std::filesystem::rename(temporary, path, error);
-    if (error) reason = error.message();
-  }
-  if (!reason.empty()) {
-    std::filesystem::remove(temporary, error);
-    throw CommandError(Utf8ToCp1250("Cannot create file \"" + file + "\". " + reason));
-  }
+  WriteWholeFile(std::filesystem::path(std::u8string(file.begin(), file.end())), pdf);
 }
 
 }  // namespace ej::cli

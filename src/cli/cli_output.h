@@ -18,7 +18,7 @@ struct CommandOutput {
   bool Listing = false;  // an item listing, which prints full width
 };
 
-// Writes the lines to `file` as the window prints them. Throws CommandError
+// Writes the lines to `file` as the window prints them. Throws JournalError
 // "Cannot create file "FILE". REASON"; a failure leaves no half-written file.
 void WritePdf(const std::string& file, const CommandOutput& output);
 

@@ -58,10 +58,7 @@ CommandOutput Execute(const CliOptions& options) {
 // The message as raised, then where it happened.
 std::vector<std::string> ErrorLines(const JournalError& error) {
   std::vector<std::string> lines = {error.what()};
-  if (!error.File().empty()) {
-    lines.push_back("in " + EscapeControls(error.File()) +
-                    (error.Line() > 0 ? ", line " + std::to_string(error.Line()) : ""));
-  }
+  if (const std::string place = ErrorPlace(error); !place.empty()) lines.push_back(place);
   return lines;
 }
 

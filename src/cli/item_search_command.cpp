@@ -5,16 +5,12 @@
 #include "cli/card_choice.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
-#include "common/cp1250.h"
 #include "reports/report_choices.h"
 #include "search/document_copy.h"
 #include "search/item_search.h"
 
 namespace ej::cli {
 namespace {
-
-// The name field holds at most 32 characters.
-constexpr size_t kNameLength = 32;
 
 ItemCriterion Criterion(const std::string& by) {
   if (by == "vat") return ItemCriterion::kVat;
@@ -28,20 +24,22 @@ ItemCriterion Criterion(const std::string& by) {
 }
 
 char VatLetter(const std::string& value) {
-  if (value.size() == 1) {
-    const char letter = value[0] >= 'a' && value[0] <= 'g' ? value[0] - 'a' + 'A' : value[0];
-    if (letter >= 'A' && letter <= 'G') return letter;
-  }
+  if (const auto letter = VatLetterFromTyped(value)) return *letter;
   throw UsageError("invalid value '" + value + "' for --vat: use a letter A to G");
 }
 
-// As the upper-case name field turns typed text into journal text.
+// As the upper-case name field takes typed text.
 std::string NameText(const std::string& utf8) {
-  const std::string name = Cp1250Upper(Utf8ToCp1250(utf8));
-  if (name.size() > kNameLength) {
-    throw UsageError("--name is longer than 32 characters: '" + utf8 + "'");
+  const std::optional<std::string> name = ItemNameText(utf8);
+  if (!name) {
+    throw UsageError("--name holds a character the journal's code page (Windows-1250) has not: '" +
+                     utf8 + "'");
   }
-  return name;
+  if (name->size() > kItemNameLength) {
+    throw UsageError("--name is longer than " + std::to_string(kItemNameLength) + " characters: '" +
+                     utf8 + "'");
+  }
+  return *name;
 }
 
 size_t ShowIndex(const std::string& value) {

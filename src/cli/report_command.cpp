@@ -34,13 +34,6 @@ const std::vector<OptionScope> kSelectionOptions = {
     {"short", {"period", "numbers"}},
 };
 
-// The periodic report tells the user through an information box; here the notices are kept.
-class KeptNotices : public Notifier {
- public:
-  void Inform(std::string_view text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-
 }  // namespace
 
 CommandOutput ReportCommand(const CliOptions& options) {
@@ -48,8 +41,7 @@ CommandOutput ReportCommand(const CliOptions& options) {
   const std::string by = options.Get("by").value_or("period");
   in.Selection = Selection(by);
   std::vector<std::string> messages = IgnoredOptionWarnings(options, by, kSelectionOptions);
-  // The month form is always full, as the window's panel makes it.
-  in.Full = !options.Has("short") || in.Selection == ReportSelection::kByMonth;
+  in.Full = !options.Has("short");
   const std::optional<std::string> month = options.Get("month");
   CheckMonth(month);
   const RangeOptions range = ReadRange(options, in.Selection == ReportSelection::kByNumber);

@@ -32,12 +32,13 @@ char32_t DecodeUtf8(std::string_view text, size_t& pos) {
   return code;
 }
 
-char EncodeCp1250(char32_t code) {
+// The byte of the code point; nothing when Windows-1250 has none.
+std::optional<char> EncodeCp1250(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
   for (size_t b = 0; b < kCp1250High.size(); ++b) {
     if (kCp1250High[b] == code) return static_cast<char>(0x80 + b);
   }
-  return '?';
+  return std::nullopt;
 }
 
 }  // namespace
@@ -55,7 +56,18 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1250(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (size_t pos = 0; pos < utf8.size();) out += EncodeCp1250(DecodeUtf8(utf8, pos));
+  for (size_t pos = 0; pos < utf8.size();) out += EncodeCp1250(DecodeUtf8(utf8, pos)).value_or('?');
+  return out;
+}
+
+std::optional<std::string> Utf8ToCp1250Exactly(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t pos = 0; pos < utf8.size();) {
+    const std::optional<char> byte = EncodeCp1250(DecodeUtf8(utf8, pos));
+    if (!byte) return std::nullopt;
+    out += *byte;
+  }
   return out;
 }
 

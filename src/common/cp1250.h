@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ std::string Cp1250ToUtf8(std::string_view bytes);
 
 // Characters that Windows-1250 cannot hold, and malformed UTF-8, become "?".
 std::string Utf8ToCp1250(std::string_view utf8);
+// The same, but nothing when a character cannot be held or the UTF-8 is malformed.
+std::optional<std::string> Utf8ToCp1250Exactly(std::string_view utf8);
 
 // Upper-cases Windows-1250 text as an upper-case edit field does, Polish letters included.
 std::string Cp1250Upper(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/cp1250.h"
+#include "common/file_writer.h"
 #include "common/journal_error.h"
 #include "common/path_text.h"
 #include "common/profile_text.h"
@@ -43,21 +44,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   text = WriteProfileString(text, section, key, value);
   if (utf8) text = std::string(kUtf8Mark) + Cp1250ToUtf8(text);
 
-  std::filesystem::path temporary = path_;
-  temporary += ".new";
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    written = !out.fail();
-  }
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary, path_, error);
-  if (!written || error) {
-    std::filesystem::remove(temporary, error);
+  if (!ReplaceFile(path_, text).empty())
     throw JournalError("Unable to write to " + PathText(path_));
-  }
 }
 
 }  // namespace ej

@@ -25,4 +25,9 @@ class JournalError : public std::runtime_error {
   int line_;
 };
 
+// Where the error happened, as the line after its message says it: "in FILE, line N" (without
+// the line when it is not known), the file name's control characters escaped; empty when no file
+// is known.
+std::string ErrorPlace(const JournalError& error);
+
 }  // namespace ej

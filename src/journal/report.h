@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,9 +28,19 @@ struct TVAT {
   bool Exempt = false;
 };
 
+// The VAT letters of the journal, in order.
+inline constexpr std::string_view kVatLetters = "ABCDEFG";
+
 // Index 0 to 6 of the VAT letters A to G; -1 for any other character.
 inline int VatLetterIndex(char letter) {
   return letter >= 'A' && letter <= 'G' ? letter - 'A' : -1;
+}
+
+// One VAT letter as typed, letter case ignored; nothing for any other text.
+inline std::optional<char> VatLetterFromTyped(std::string_view typed) {
+  if (typed.size() != 1) return std::nullopt;
+  const char letter = typed[0] >= 'a' && typed[0] <= 'z' ? typed[0] - 'a' + 'A' : typed[0];
+  return VatLetterIndex(letter) >= 0 ? std::optional<char>(letter) : std::nullopt;
 }
 
 // The report's own lines (the lines after the report heading, without the "D O B O W Y" lines),

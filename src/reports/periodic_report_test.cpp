@@ -4,15 +4,12 @@
 
 #include "common/cp1250.h"
 #include "common/text.h"
-#include "testing/recorded_notices.h"
 #include "testing/report_card.h"
 
 namespace ej {
 namespace {
 
 using testing::Pad;
-
-using testing::RecordedNotices;
 
 // Reports 1 to 6 dated 01.03 to 06.03.2014; 3 and 5 carry a currency change.
 TSDCard Card() {
@@ -48,7 +45,7 @@ std::vector<std::string> Skeleton(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> Build(int from, int to, DateTime fromDate, DateTime toDate,
-                               RecordedNotices& notices) {
+                               KeptNotices& notices) {
   const TSDCard card = Card();
   const ReportContext context{card, "ABC 12345678", {}, [] { return DateTime(); }, notices};
   std::vector<std::string> lines;
@@ -60,7 +57,7 @@ const DateTime kCallerFrom = DateTime::FromDate(2014, 2, 20);
 const DateTime kCallerTo = DateTime::FromDate(2014, 3, 20);
 
 TEST(PeriodicReportTest, SplitsTheRangeBeforeEachCurrencyChange) {
-  RecordedNotices notices;
+  KeptNotices notices;
   EXPECT_EQ(Skeleton(Build(1, 6, kCallerFrom, kCallerTo, notices)),
             (std::vector<std::string>{
                 "NR RAPORTU OD: 0001 DO: 0002", "OD DATY: 20-02-2014", "DO DATY: 02-03-2014",
@@ -71,7 +68,7 @@ TEST(PeriodicReportTest, SplitsTheRangeBeforeEachCurrencyChange) {
 }
 
 TEST(PeriodicReportTest, WithoutASplitOneReportWithTheCallersDates) {
-  RecordedNotices notices;
+  KeptNotices notices;
   const std::vector<std::string> unsplit = {"NR RAPORTU OD: 0003 DO: 0004", "OD DATY: 20-02-2014",
                                             "DO DATY: 20-03-2014", "PL ABC 12345678"};
   EXPECT_EQ(Skeleton(Build(3, 4, kCallerFrom, kCallerTo, notices)), unsplit)
@@ -83,7 +80,7 @@ TEST(PeriodicReportTest, WithoutASplitOneReportWithTheCallersDates) {
 }
 
 TEST(PeriodicReportTest, NoReportsTellsTheNotifierAndWritesNothing) {
-  RecordedNotices notices;
+  KeptNotices notices;
   EXPECT_TRUE(Build(65535, 0, kCallerFrom, kCallerTo, notices).empty());
   ASSERT_EQ(notices.texts.size(), 1u);
   EXPECT_EQ(notices.texts[0], "BRAK\xA0RAPORT\xD3W");
@@ -97,7 +94,7 @@ TEST(PeriodicReportTest, TheNipTextIsThatOfTheLastReportOfTheRange) {
   second[0] = "   NIP: 999";
   reports.push_back(ParseReport(2, "2.day", MakeFileBytes(testing::DayText(second))));
   const TSDCard card = testing::CardOf(std::move(reports));
-  RecordedNotices notices;
+  KeptNotices notices;
   const ReportContext context{card, "X", {}, [] { return DateTime(); }, notices};
   std::vector<std::string> lines;
   BuildPeriodicReport(context, 1, 2, DateTime(), DateTime(), TPeriodicMode::pmFullNumbers, lines);

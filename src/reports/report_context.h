@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/date_time.h"
 #include "common/range_messages.h"
@@ -37,6 +38,14 @@ class Notifier {
  public:
   virtual ~Notifier() = default;
   virtual void Inform(std::string_view text) = 0;  // Windows-1250
+};
+
+// A notifier that keeps the messages in order, for the caller to show when it is ready: the
+// window after its hourglass, the command line on standard error.
+class KeptNotices : public Notifier {
+ public:
+  void Inform(std::string_view text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
 };
 
 using Clock = std::function<DateTime()>;

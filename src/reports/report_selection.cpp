@@ -90,11 +90,8 @@ void RunDriver(const ReportContext& context, const ReportSearchInputs& in,
                std::vector<std::string>& lines) {
   switch (in.Selection) {
     case ReportSelection::kByMonth:
-      if (in.Full) {
-        ReportByMonth(context, in.MonthText, lines);
-      } else {
-        ShortReportByMonth(context, in.MonthText, lines);
-      }
+      // A month report is always full.
+      ReportByMonth(context, in.MonthText, lines);
       break;
     case ReportSelection::kByPeriod:
       if (in.Full) {
@@ -172,8 +169,6 @@ void ShortReportByNumbers(const ReportContext& context, int32_t fromNumber, int3
                           std::vector<std::string>& lines) {
   ReportByNumbers(context, fromNumber, toNumber, lines, TPeriodicMode::pmShortNumbers);
 }
-
-void ShortReportByMonth(const ReportContext&, std::string_view, std::vector<std::string>&) {}
 
 std::optional<std::vector<std::string>> RunReportSearch(const CardSelector& selector,
                                                         const ReportSearchInputs& inputs,

@@ -28,7 +28,7 @@ DateTime MonthFirstDay(std::string_view monthText);
 // "Report 49 is not closed yet (...)": a number range reaches a day without a daily report.
 std::string NotClosedMessage(int32_t number);
 
-// The drivers. An empty (blank) month text writes nothing; the short month form writes nothing.
+// The drivers. An empty (blank) month text writes nothing.
 void ReportByMonth(const ReportContext& context, std::string_view monthText,
                    std::vector<std::string>& lines);
 void FullReportByPeriod(const ReportContext& context, std::vector<std::string>& lines,
@@ -43,14 +43,12 @@ void FullReportByNumbers(const ReportContext& context, int32_t fromNumber, int32
                          std::vector<std::string>& lines);
 void ShortReportByNumbers(const ReportContext& context, int32_t fromNumber, int32_t toNumber,
                           std::vector<std::string>& lines);
-void ShortReportByMonth(const ReportContext& context, std::string_view monthText,
-                        std::vector<std::string>& lines);
 
 enum class ReportSelection { kByMonth, kByPeriod, kByNumber };
 
 struct ReportSearchInputs {
   ReportSelection Selection = ReportSelection::kByPeriod;
-  bool Full = true;
+  bool Full = true;  // the short form when false; a month report is always full
   std::string MonthText;
   DateTime FromDate;
   DateTime ToDate;

@@ -6,15 +6,12 @@
 #include "common/journal_error.h"
 #include "common/text.h"
 #include "testing/journal_text.h"
-#include "testing/recorded_notices.h"
 #include "testing/temp_folder.h"
 
 namespace ej {
 namespace {
 
 using testing::Pad;
-
-using testing::RecordedNotices;
 
 std::string Day(const std::string& date) {
   return testing::DayText(
@@ -40,7 +37,7 @@ struct SelectionCard {
 
   testing::TempFolder folder;
   CardSelector selector;
-  RecordedNotices notices;
+  KeptNotices notices;
 };
 
 // The title of a month report, the number and date lines, and the summary's sales line of letter A
@@ -132,7 +129,11 @@ TEST(ReportSelectionTest, EachSelectionBecomesARangeOfNumbers) {
        {"NR RAPORTU OD: 0013 DO: 0014", "OD DATY: 29-02-2012", "DO DATY: 01-03-2012",
         "NR RAPORTU OD: 0013 DO: 0014", "OD DATY: 29-02-2012", "DO DATY: 01-03-2012",
         "SPRZED.OPOD.PTU A                    20.00"}},
-      {"the short month form writes nothing", shortMonth, {}},
+      {"a month report is always full",
+       shortMonth,
+       {"RAPORT MIESIĘCZNY Z KOPII ELEKTRONICZNEJ", "NR RAPORTU OD: 0012 DO: 0015",
+        "NR RAPORTU OD: 0012 DO: 0015", "OD DATY: 01-02-2012", "DO DATY: 29-02-2012",
+        "SPRZED.OPOD.PTU A                    40.00"}},
   };
   for (const auto& c : cases) {
     const auto lines = card.Run(c.inputs);
@@ -179,7 +180,7 @@ TEST(ReportSelectionTest, InvertedAndEmptySelections) {
   EXPECT_EQ(card.Run(month), std::vector<std::string>());
   EXPECT_EQ(card.notices.texts.size(), 2u) << "a blank month text writes nothing, silently";
 
-  RecordedNotices notices;
+  KeptNotices notices;
   EXPECT_FALSE(RunReportSearch(CardSelector(), month, {{}, {}, notices}).has_value());
 }
 
@@ -239,7 +240,7 @@ TEST(ReportSelectionTest, ANumberSelectionOnACardWithoutReportsFindsNone) {
   CardSelector selector;
   selector.ReportFolder = folder.Path();
   selector.Load();
-  RecordedNotices notices;
+  KeptNotices notices;
   const auto lines = RunReportSearch(selector, Inputs(ReportSelection::kByNumber, false),
                                      {{}, [] { return DateTime(); }, notices});
   EXPECT_EQ(lines, std::vector<std::string>());

@@ -1,5 +1,6 @@
 #include "search/item_search.h"
 
+#include "common/cp1250.h"
 #include "search/item_listing.h"
 #include "search/receipt_scans.h"
 #include "search/report_list.h"
@@ -88,6 +89,12 @@ void RunScan(const SearchContext& context, const ItemSearchInputs& in, FoundList
 }
 
 }  // namespace
+
+std::optional<std::string> ItemNameText(std::string_view typed) {
+  const std::optional<std::string> text = Utf8ToCp1250Exactly(typed);
+  if (!text) return std::nullopt;
+  return Cp1250Upper(*text);
+}
 
 ItemResultKind ItemResultKindOf(const ItemSearchInputs& inputs) {
   return IsListing(inputs) ? ItemResultKind::kListing : ItemResultKind::kFoundEntries;

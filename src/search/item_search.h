@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/date_time.h"
@@ -13,6 +14,13 @@
 #include "search/search_context.h"
 
 namespace ej {
+
+// The item name field holds at most this many characters.
+inline constexpr size_t kItemNameLength = 32;
+
+// Typed text (UTF-8) as the item name field takes it: upper-cased the journal's way (Polish
+// letters included), in Windows-1250. Nothing when a character has no Windows-1250 form.
+std::optional<std::string> ItemNameText(std::string_view typed);
 
 // The six criterion radio buttons.
 enum class ItemCriterion { kItemName, kVat, kItemVat, kCancelled, kNonFiscal, kReports };
