@@ -20,9 +20,8 @@ struct CountingNotices : ej::Notifier {
 int main(int argc, char** argv) {
   const std::filesystem::path data = argc > 1 ? argv[1] : "bench-data";
   ej::CardSelector selector;
-  selector.ReportFolder = ej::bench::LargeReportFolder(data);
-  const double indexing = ej::bench::BestSeconds(1, [&] { selector.Load(); });
-  ej::TSDCard& card = *selector.SelectedCard();
+  const std::filesystem::path folder = ej::bench::LargeReportFolder(data);
+  const double indexing = ej::bench::BestSeconds(1, [&] { selector.Load(folder); });
   std::printf("%-44s %8.3f s\n", "indexing the card (for comparison)", indexing);
 
   CountingNotices notices;
@@ -31,9 +30,9 @@ int main(int argc, char** argv) {
     ej::ReportSearchInputs inputs;
     inputs.Selection = ej::ReportSelection::kByNumber;
     inputs.Full = full;
-    inputs.FromNumber = ej::LowestReportNumber(card);
-    // The card's last day is still open (its date is 0, before every other): stop before it.
-    inputs.ToNumber = ej::HighestReportNumber(card) - 1;
+    // The card's last day is still open: the report ends at its last closed day.
+    inputs.FromNumber = selector.Choices().FirstNumber();
+    inputs.ToNumber = selector.Choices().LastClosedNumber();
     size_t lines = 0;
     const double seconds = ej::bench::BestSeconds(
         3, [&] { lines = ej::RunReportSearch(selector, inputs, environment)->size(); });

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   using ej::ItemCriterion;
   const std::filesystem::path data = argc > 1 ? argv[1] : "bench-data";
   ej::CardSelector selector;
-  selector.ReportFolder = ej::bench::LargeReportFolder(data);
-  const double indexing = ej::bench::BestSeconds(1, [&] { selector.Load(); });
+  const std::filesystem::path folder = ej::bench::LargeReportFolder(data);
+  const double indexing = ej::bench::BestSeconds(1, [&] { selector.Load(folder); });
   const ej::TSDCard& card = *selector.SelectedCard();
   std::printf("%-44s %8.3f s\n", "indexing the card (for comparison)", indexing);
 

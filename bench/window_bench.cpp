@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -35,7 +36,7 @@ double SearchSeconds(ej::app::MainWindow& window) {
 // What the user waits for: the search, the model or memo filled, and the first screen drawn.
 double ShownSeconds(ej::app::MainWindow& window, QWidget* view) {
   return ej::bench::BestSeconds(3, [&] {
-    window.btnSearchItemsClick();
+    Find<QPushButton>(window, "btnSearchItems")->click();
     QApplication::processEvents();
     view->grab();
   });

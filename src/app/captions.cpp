@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include "app/display_text.h"
-#include "app/main_window.h"
 #include "common/ini_file.h"
 
 namespace ej::app {
@@ -34,7 +33,8 @@ constexpr const char* kMain = "fmMain_SD_REPORT_VIEW";
 constexpr const char* kFrame = "frmSelectECR_Items";
 constexpr const char* kResult = "frmResult";
 
-// In the order the tables give them. The item panel's date labels share their names with the
+// Read in this order, each key once per control it names (the result panels' two hints are read
+// for each panel). The item panel's date labels share their names with the
 // card selector's value labels, hence their container.
 const CaptionRead kReads[] = {
     {kMain, "lblRptPath", "Reports folder:", "lblRptPath", nullptr, Target::kCaption},
@@ -93,7 +93,7 @@ const CaptionRead kReads[] = {
     {kResult, "btnSave", "Save As...", "btnSave", "frmResultByItems", Target::kHint},
 };
 
-QObject* FindTarget(MainWindow& window, const CaptionRead& read) {
+QObject* FindTarget(QWidget& window, const CaptionRead& read) {
   QObject* container = &window;
   if (read.container != nullptr) container = window.findChild<QObject*>(read.container);
   return container == nullptr ? nullptr : container->findChild<QObject*>(read.control);
@@ -104,16 +104,13 @@ const char* CaptionProperty(const QObject* control) {
   return control->inherits("QGroupBox") ? "title" : "text";
 }
 
-void Apply(MainWindow& window, const CaptionRead& read, const QString& text) {
-  RangeMessages messages = window.Messages();
+void Apply(QWidget& window, const CaptionRead& read, const QString& text, RangeMessages& messages) {
   switch (read.target) {
     case Target::kPeriodMessage:
       messages.IncorrectPeriodMsg = ToJournal(text);
-      window.SetMessages(messages);
       return;
     case Target::kNumbersMessage:
       messages.IncorrectNumRptMsg = ToJournal(text);
-      window.SetMessages(messages);
       return;
     default:
       break;
@@ -150,10 +147,13 @@ QString PaddedExitCaption(QString text) {
   return text;
 }
 
-void TranslateCaptions(MainWindow& window, const IniFile& strings) {
+RangeMessages TranslateCaptions(QWidget& window, const IniFile& strings) {
+  RangeMessages messages;
   for (const CaptionRead& read : kReads) {
-    Apply(window, read, ToDisplay(strings.ReadString(read.section, read.key, read.defaultText)));
+    Apply(window, read, ToDisplay(strings.ReadString(read.section, read.key, read.defaultText)),
+          messages);
   }
+  return messages;
 }
 
 }  // namespace ej::app

@@ -5,19 +5,23 @@
 #include <QString>
 #include <filesystem>
 
+#include "common/range_messages.h"
+
+class QWidget;
+
 namespace ej {
 class IniFile;
 }
 
 namespace ej::app {
 
-class MainWindow;
-
 // Strings.ini in the executable's folder.
 std::filesystem::path StringsFilePath();
 
-// The 50 reads of the caption tables, in their order, each put where the table says.
-void TranslateCaptions(MainWindow& window, const IniFile& strings);
+// Reads every caption, hint and message of the window from `strings` (the built-in English text
+// where the file has none), one key after another in the window's fixed order, and puts each
+// caption and hint on its control; returns the two range messages.
+RangeMessages TranslateCaptions(QWidget& window, const IniFile& strings);
 
 // The Exit caption: blanks added on both sides until it is 25 characters or longer.
 QString PaddedExitCaption(QString text);

@@ -37,7 +37,7 @@ class CaptionsTest : public QObject {
 
   static void Translate(MainWindow& window, const std::string& strings) {
     ej::testing::TempFolder folder;
-    TranslateCaptions(window, IniFile(folder.Write("Strings.ini", strings)));
+    window.SetMessages(TranslateCaptions(window, IniFile(folder.Write("Strings.ini", strings))));
   }
 
  private slots:
@@ -154,9 +154,9 @@ class CaptionsTest : public QObject {
       return shown;
     };
     const QStringList builtIn = texts();
-    TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.ini"));
+    window.SetMessages(TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.ini")));
     QCOMPARE(texts(), builtIn);
-    TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.pl.ini"));
+    window.SetMessages(TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.pl.ini")));
     QCOMPARE(Shown(window, nullptr, "btnSearchItems"), QString::fromUtf8("Szukaj towarów"));
     QCOMPARE(Shown(window, nullptr, "rbFull"), QString::fromUtf8("Pełny"));
     QCOMPARE(Shown(window, nullptr, "gbTypeData"), QString::fromUtf8(" Rodzaj raportu "));

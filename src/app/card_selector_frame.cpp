@@ -100,8 +100,8 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   ConnectGuarded(cbSDID_, &QComboBox::currentIndexChanged, this, [this] { cbSDIDChange(); });
 }
 
-template <typename Step>
-void CardSelectorFrame::Mirrored(Step&& step) {
+template <typename Action>
+void CardSelectorFrame::Step(Action&& step) {
   WaitCursor wait;
   try {
     step();
@@ -112,28 +112,30 @@ void CardSelectorFrame::Mirrored(Step&& step) {
   ShowSelection();
 }
 
-void CardSelectorFrame::btnLoadClick() {
-  Mirrored([this] { selector_.Load(); });
+void CardSelectorFrame::Load(const std::filesystem::path& folder) {
+  Step([this, &folder] { selector_.Load(folder); });
 }
+
+void CardSelectorFrame::btnLoadClick() { Load(selector_.ReportFolder()); }
 
 void CardSelectorFrame::cbEcrIDChange() {
   const int index = cbEcrID_->currentIndex();
-  Mirrored([this, index] { selector_.SelectEcr(index); });
+  Step([this, index] { selector_.SelectEcr(index); });
 }
 
 void CardSelectorFrame::cbSDIDChange() {
   const int index = cbSDID_->currentIndex();
-  Mirrored([this, index] { selector_.SelectCard(index); });
+  Step([this, index] { selector_.SelectCard(index); });
 }
 
-void CardSelectorFrame::btnInfoClick() { selector_.ShowHistory(); }
+void CardSelectorFrame::btnInfoClick() {
+  if (selector_.SelectedCard() != nullptr) emit historyShown(selector_.History());
+}
 
 void CardSelectorFrame::ShowSelection() {
   const QSignalBlocker blockEcr(cbEcrID_);
   const QSignalBlocker blockCard(cbSDID_);
-  std::vector<std::string> ids;
-  for (const auto& ecr : selector_.Registry()) ids.push_back(ecr->EcrId);
-  FillList(cbEcrID_, ids, selector_.SelectedEcrIndex());
+  FillList(cbEcrID_, selector_.EcrIds(), selector_.SelectedEcrIndex());
   FillList(cbSDID_, selector_.CardList(), selector_.SelectedCardIndex());
   const ReportRangeLabels& labels = selector_.Labels();
   lblFromNum_->setText(ToDisplay(labels.FromNum));
@@ -141,7 +143,7 @@ void CardSelectorFrame::ShowSelection() {
   lblTotalRpt_->setText(ToDisplay(labels.TotalRpt));
   lblFromDate_->setText(ToDisplay(labels.FromDate));
   lblToDate_->setText(ToDisplay(labels.ToDate));
-  emit selectionShown();
+  emit selectionChanged();
 }
 
 }  // namespace ej::app

@@ -1,16 +1,17 @@
 // The card selector frame: the register and card lists, the load and info buttons and the
 // " Reports " box. The core's CardSelector holds the registry and does every step; the frame
-// mirrors its lists and labels after each one, also when a step fails half-way.
+// shows its values after each one, also when a step fails half-way, and tells the window.
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "journal/card_selector.h"
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QToolButton;
 
 namespace ej::app {
 
@@ -20,27 +21,28 @@ class CardSelectorFrame : public QWidget {
  public:
   explicit CardSelectorFrame(QWidget* parent = nullptr);
 
-  // The registry and its events (OnClearResults, OnReportRange, OnShowHistory), which the owner
-  // assigns; ReportFolder is set before each load.
-  CardSelector& Selector() { return selector_; }
   const CardSelector& Selector() const { return selector_; }
 
-  // The handlers of the load button, the two lists and the info button. Each raises the core's
-  // errors after the lists show what was done.
+  // Scans the report folder and chooses the first register's last card (the window does this on
+  // entering a search mode). Raises the core's errors after the lists show what was done.
+  void Load(const std::filesystem::path& folder);
+
+ signals:
+  // The selection changed (or a step failed half-way): what pointed into the old one is stale,
+  // and the chosen card's values are in Selector().
+  void selectionChanged();
+  // The info button: the chosen card's history lines.
+  void historyShown(const std::vector<std::string>& lines);
+
+ private:
   void btnLoadClick();
   void cbEcrIDChange();
   void cbSDIDChange();
   void btnInfoClick();
-
- signals:
-  // The lists and labels show the selector's state again, after a step that worked or failed.
-  void selectionShown();
-
- private:
   void ShowSelection();
-  // Runs a selector step with the frame's lists kept in step with the selector.
-  template <typename Step>
-  void Mirrored(Step&& step);
+  // Runs a selector step, then shows the selection, also when the step fails.
+  template <typename Action>
+  void Step(Action&& step);
 
   CardSelector selector_;
   QComboBox* cbEcrID_;

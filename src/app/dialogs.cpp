@@ -16,19 +16,20 @@ QString& Title() {
 
 DialogSeam* activeSeam = nullptr;
 
-QMessageBox::Icon IconOfKind(int kind) {
+QMessageBox::Icon IconOfKind(MessageKind kind) {
   switch (kind) {
-    case 0:
+    case MessageKind::kWarning:
       return QMessageBox::Warning;
-    case 1:
+    case MessageKind::kError:
       return QMessageBox::Critical;
-    case 2:
+    case MessageKind::kInformation:
       return QMessageBox::Information;
-    case 3:
+    case MessageKind::kQuestion:
       return QMessageBox::Question;
-    default:
-      return QMessageBox::NoIcon;
+    case MessageKind::kPlain:
+      break;
   }
+  return QMessageBox::NoIcon;
 }
 
 }  // namespace
@@ -38,16 +39,15 @@ void SetApplicationTitle(const QString& title) { Title() = title; }
 
 void SetDialogSeam(DialogSeam* seam) { activeSeam = seam; }
 
-int ShowMessageBox(QWidget* owner, const QString& text, int kind, const QString& caption) {
+void ShowMessageBox(QWidget* owner, const QString& text, MessageKind kind, const QString& caption) {
   const QString shownCaption = caption.isEmpty() ? ApplicationTitle() : caption;
   const QMessageBox::Icon icon = IconOfKind(kind);
   if (activeSeam != nullptr) {
     activeSeam->Show(icon, shownCaption, text);
-    return 1;
+    return;
   }
   QMessageBox box(icon, shownCaption, text, QMessageBox::Ok, owner);
   box.exec();
-  return 1;
 }
 
 QString WithFullStop(const QString& message) {
@@ -55,7 +55,7 @@ QString WithFullStop(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* owner, const QString& message) {
-  ShowMessageBox(owner, WithFullStop(message), 1, ApplicationTitle());
+  ShowMessageBox(owner, WithFullStop(message), MessageKind::kError, ApplicationTitle());
 }
 
 std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& start) {

@@ -32,9 +32,12 @@ class DialogSeam {
 // Replaces the real dialogs by `seam` until called again with nullptr. The seam is not owned.
 void SetDialogSeam(DialogSeam* seam);
 
-// The kinds of box: 0 warning, 1 error, 2 information, 3 question, any other no icon. An empty
-// caption becomes the application title. One OK button; returns its code (1).
-int ShowMessageBox(QWidget* owner, const QString& text, int kind, const QString& caption = {});
+// The kinds of message box, by their icon.
+enum class MessageKind { kWarning, kError, kInformation, kQuestion, kPlain };
+
+// A message box with one OK button; an empty caption becomes the application title.
+void ShowMessageBox(QWidget* owner, const QString& text, MessageKind kind,
+                    const QString& caption = {});
 
 // A message whose last character sorts after "." (a letter or a digit) with a "." appended.
 QString WithFullStop(const QString& message);

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "reports/report_choices.h"
+#include "journal/report_choices.h"
 #include "search/item_search.h"
 
 class QCheckBox;

@@ -2,35 +2,32 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "app/captions.h"
 #include "app/card_selector_frame.h"
 #include "app/dialogs.h"
 #include "app/display_text.h"
-#include "app/found_entries_model.h"
 #include "app/guarded.h"
 #include "app/item_panel.h"
-#include "app/journal_font.h"
 #include "app/report_panel.h"
-#include "app/result_panel.h"
+#include "app/result_area.h"
 #include "app/settings_file.h"
 #include "app/wait_cursor.h"
 #include "common/ini_file.h"
 #include "common/version.h"
-#include "reports/report_choices.h"
 #include "reports/report_selection.h"
 #include "search/document_copy.h"
 #include "search/item_search.h"
@@ -78,11 +75,12 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   pnlByReports_->hide();
   pnlReports_->hide();
 
+  results_ = new ResultArea;
   auto* splitter = new QSplitter(Qt::Vertical);
   splitter->setObjectName("Splitter1");
   splitter->setChildrenCollapsible(false);
   splitter->addWidget(pnlReports_);
-  splitter->addWidget(NewResultArea());
+  splitter->addWidget(results_);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
 
@@ -98,46 +96,25 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
 
   reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings();
   eRptFolder_->setText(reportFolder_);
-  TranslateCaptions(*this, IniFile(StringsFilePath()));
+  messages_ = TranslateCaptions(*this, IniFile(StringsFilePath()));
   const QString version = QString::fromStdString(VersionText());
   setWindowTitle("Merkal Trelvio " + version);
   SetApplicationTitle("Merkal TVX " + version);
 
   setMinimumSize(SearchModesMinimumSize());
   resize(minimumSize());
+  AddSearchKeys();
 
-  // Ctrl+Enter runs the search of the panel shown, whichever control has the focus.
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
-      for (QPushButton* button : {pnlByItems_->SearchButton(), pnlByReports_->SearchButton()}) {
-        if (button->isVisible() && button->isEnabled()) button->click();
-      }
-    });
-  }
-  for (QPushButton* button : {pnlByItems_->SearchButton(), pnlByReports_->SearchButton()}) {
-    button->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
-  }
-
-  // A search needs a card: without one (no register in the folder) the buttons say so by being
-  // disabled.
-  connect(frmSelectECR_Items_, &CardSelectorFrame::selectionShown, this, [this] {
-    const bool haveCard = frmSelectECR_Items_->Selector().SelectedCard() != nullptr;
-    pnlByItems_->SearchButton()->setEnabled(haveCard);
-    pnlByReports_->SearchButton()->setEnabled(haveCard);
-  });
-  connect(pnlByItems_, &ItemPanel::criterionClicked, this, [this] { ClearResults(); });
+  connect(frmSelectECR_Items_, &CardSelectorFrame::selectionChanged, this,
+          &MainWindow::SelectionChanged);
+  connect(frmSelectECR_Items_, &CardSelectorFrame::historyShown, results_,
+          &ResultArea::ShowReportResult);
+  connect(results_, &ResultArea::foundEntryChosen, this,
+          [this](int row) { Guarded(this, [this, row] { lbReceiptsClick(row); }); });
+  connect(pnlByItems_, &ItemPanel::criterionClicked, this, &MainWindow::ClearResults);
   ConnectGuarded(pnlByItems_, &ItemPanel::searchClicked, this, [this] { btnSearchItemsClick(); });
   ConnectGuarded(pnlByReports_, &ReportPanel::searchClicked, this,
                  [this] { btnSearchReportsClick(); });
-}
-
-MainWindow::~MainWindow() {
-  // The selector's events point into this window: nothing may raise them while it goes.
-  ej::CardSelector& selector = frmSelectECR_Items_->Selector();
-  selector.OnClearResults = nullptr;
-  selector.OnReportRange = nullptr;
-  selector.OnShowHistory = nullptr;
 }
 
 // 980 x 730, or more where the platform's fonts need it in either search mode, so that no mode
@@ -153,6 +130,23 @@ QSize MainWindow::SearchModesMinimumSize() {
   pnlByReports_->hide();
   pnlReports_->hide();
   return size;
+}
+
+// Ctrl+Enter runs the search of the panel shown, whichever control has the focus.
+void MainWindow::AddSearchKeys() {
+  const std::array<QPushButton*, 2> buttons = {pnlByItems_->SearchButton(),
+                                               pnlByReports_->SearchButton()};
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [buttons] {
+      for (QPushButton* button : buttons) {
+        if (button->isVisible() && button->isEnabled()) button->click();
+      }
+    });
+  }
+  for (QPushButton* button : buttons) {
+    button->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
+  }
 }
 
 QWidget* MainWindow::NewToolbar() {
@@ -212,58 +206,6 @@ QWidget* MainWindow::NewSettingsRow() {
   return pnlSettings_;
 }
 
-QWidget* MainWindow::NewResultArea() {
-  pcResult_ = new QStackedWidget;
-  pcResult_->setObjectName("pcResult");
-  auto* TabSheet1 = new QWidget;
-  TabSheet1->setObjectName("TabSheet1");
-  frmResult_ = new ResultPanel("frmResult");
-  frmResult_->PrintButton()->setToolTip("Print");
-  frmResult_->SaveButton()->setToolTip("Save As...");
-
-  foundEntries_ = new FoundEntriesModel(this);
-  lbReceipts_ = new QListView;
-  lbReceipts_->setObjectName("lbReceipts");
-  lbReceipts_->setModel(foundEntries_);
-  lbReceipts_->setFont(JournalFont());
-  lbReceipts_->setUniformItemSizes(true);
-  lbReceipts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lbReceipts_->setSelectionMode(QAbstractItemView::SingleSelection);
-  frmResultByItems_ = new ResultPanel("frmResultByItems");
-  frmResultByItems_->PrintButton()->setToolTip("Print");
-  frmResultByItems_->SaveButton()->setToolTip("Save As...");
-  auto* TabSheet3 = new QSplitter(Qt::Horizontal);
-  TabSheet3->setObjectName("TabSheet3");
-  TabSheet3->setChildrenCollapsible(false);
-  TabSheet3->addWidget(lbReceipts_);
-  TabSheet3->addWidget(frmResultByItems_);
-  TabSheet3->setStretchFactor(1, 1);
-  TabSheet3->setSizes({207, 700});
-
-  frmResultListing_ = new ResultPanel("frmResultListing");
-  frmResultListing_->SetPrintLayout(ResultPanel::PrintLayout::kListing);
-  pcResult_->addWidget(TabSheet1);
-  pcResult_->addWidget(frmResult_);
-  pcResult_->addWidget(TabSheet3);
-  pcResult_->addWidget(frmResultListing_);
-  pcResult_->hide();
-
-  // The result area stays in the splitter while its pages are hidden, so that the search row
-  // above keeps its natural height and the space below stays empty until a result is shown.
-  auto* resultArea = new QWidget;
-  resultArea->setObjectName("pnlResultArea");
-  auto* layout = new QVBoxLayout(resultArea);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(pcResult_);
-
-  connect(lbReceipts_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            if (current.isValid())
-              Guarded(this, [this, current] { lbReceiptsClick(current.row()); });
-          });
-  return resultArea;
-}
-
 void MainWindow::BitBtn1Click() {
   reportFolder_ = eRptFolder_->text().trimmed();
   if (!QFileInfo(reportFolder_).isDir()) reportFolder_.clear();
@@ -275,88 +217,61 @@ void MainWindow::BitBtn1Click() {
 }
 
 void MainWindow::btnSettingsClick() {
-  pcResult_->hide();
-  pcResult_->setCurrentIndex(kEmptyPage);
+  results_->Hide();
   pnlReports_->hide();
   pnlSettings_->show();
 }
 
-void MainWindow::EnterSearchMode(int panel, std::function<void()> clearResults) {
+void MainWindow::EnterSearchMode(SearchPanel panel) {
   if (pnlReports_->isHidden()) {
-    ej::CardSelector& selector = frmSelectECR_Items_->Selector();
-    selector.ReportFolder = ToPath(reportFolder_);
-    selector.OnShowHistory = [this](const std::vector<std::string>& lines) {
-      ShowReportResult(lines);
-    };
-    selector.OnReportRange = [this](DateTime from, DateTime to) { CardRangeChanged(from, to); };
-    selector.OnClearResults = std::move(clearResults);
     // A card that fails to index must not keep the user out of the search mode, where another
     // card can be chosen: the error is shown and the mode is entered all the same.
-    Guarded(this, [this] { frmSelectECR_Items_->btnLoadClick(); });
+    Guarded(this, [this] { frmSelectECR_Items_->Load(ToPath(reportFolder_)); });
     pnlSettings_->hide();
     pnlReports_->show();
   }
   ShowSearchPanel(panel);
   ClearResults();
-  pcResult_->hide();
-  pcResult_->setCurrentIndex(kEmptyPage);
+  results_->Hide();
 }
 
-void MainWindow::btnByItemsClick() {
-  EnterSearchMode(0, [this] { ClearResults(); });
-}
+void MainWindow::btnByItemsClick() { EnterSearchMode(SearchPanel::kItems); }
 
-void MainWindow::btnByReportClick() {
-  EnterSearchMode(1, [this] { ClearReportResult(); });
-}
+void MainWindow::btnByReportClick() { EnterSearchMode(SearchPanel::kReports); }
 
 void MainWindow::ClearResults() {
-  foundEntries_->Clear();
-  frmResultByItems_->Clear();
-  frmResultListing_->Clear();
+  results_->ClearItemResults();
   statusBar()->clearMessage();
 }
 
-void MainWindow::ClearReportResult() {
-  frmResult_->Clear();
-  pcResult_->setCurrentIndex(kEmptyPage);
-  pcResult_->hide();
+void MainWindow::SelectionChanged() {
+  ClearResults();
+  results_->ClearReportResult();
+  const bool haveCard = frmSelectECR_Items_->Selector().SelectedCard() != nullptr;
+  // A search needs a card: without one (no register in the folder) the buttons are disabled.
+  pnlByItems_->SearchButton()->setEnabled(haveCard);
+  pnlByReports_->SearchButton()->setEnabled(haveCard);
+  CardRangeChanged();
 }
 
-void MainWindow::ShowReportResult(const std::vector<std::string>& lines) {
-  pcResult_->setCurrentIndex(kReportPage);
-  frmResult_->SetLines(lines);
-  pcResult_->show();
-}
-
-void MainWindow::CardRangeChanged(DateTime fromDate, DateTime toDate) {
-  WaitCursor wait;
-  const auto choices = ej::FillReportChoices(frmSelectECR_Items_->Selector());
-  const CardPeriod period = choices ? choices->Period : CardPeriod{fromDate, toDate};
+void MainWindow::CardRangeChanged() {
+  const CardPeriod& period = frmSelectECR_Items_->Selector().Choices().Period;
   pnlByItems_->SetPeriod(period);
   pnlByReports_->SetPeriod(period);
   FillReportChoices();
 }
 
 void MainWindow::FillReportChoices() {
-  pnlByReports_->ClearMonths();
-  const auto choices = ej::FillReportChoices(frmSelectECR_Items_->Selector());
-  // Without a register nothing of the card chosen before may stay: its numbers and period.
-  const ReportChoices shown = choices.value_or(ReportChoices{});
-  if (!choices) {
-    pnlByItems_->SetPeriod(shown.Period);
-    pnlByReports_->SetPeriod(shown.Period);
-  }
-  pnlByReports_->SetMonths(shown.Months);
-  pnlByReports_->SetNumbers(shown.Numbers, shown.LastClosed);
-  pnlByItems_->SetNumbers(shown.Numbers);
+  const ReportChoices& choices = frmSelectECR_Items_->Selector().Choices();
+  pnlByReports_->SetMonths(choices.Months);
+  pnlByReports_->SetNumbers(choices.Numbers, choices.LastClosed);
+  pnlByItems_->SetNumbers(choices.Numbers);
 }
 
-void MainWindow::ShowSearchPanel(int which) {
+void MainWindow::ShowSearchPanel(SearchPanel which) {
   FillReportChoices();
-  if (which != 0 && which != 1) return;
-  pnlByItems_->setVisible(which == 0);
-  pnlByReports_->setVisible(which == 1);
+  pnlByItems_->setVisible(which == SearchPanel::kItems);
+  pnlByReports_->setVisible(which == SearchPanel::kReports);
 }
 
 void MainWindow::btnSearchItemsClick() {
@@ -364,25 +279,23 @@ void MainWindow::btnSearchItemsClick() {
   const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
   if (selector.SelectedEcr() == nullptr) return;
   WaitCursor wait;
-  pcResult_->setCurrentIndex(kFoundEntriesPage);
   const ItemSearchInputs inputs = pnlByItems_->ReadInputs();
   const bool listing = ItemResultKindOf(inputs) == ItemResultKind::kListing;
-  if (listing) pcResult_->setCurrentIndex(kListingPage);
+  // The page is chosen before the search: an error leaves it chosen, and a hidden area hidden.
+  results_->SelectPage(listing ? ResultPage::kListing : ResultPage::kFoundEntries);
   std::optional<ItemSearchResult> result = RunItemSearch({selector, messages_}, inputs);
   if (!result) return;
   if (listing) {
-    frmResultListing_->SetLines(result->ListingLines);
+    results_->ShowListing(result->ListingLines);
   } else {
     statusBar()->showMessage(QString("Found: %1").arg(result->Entries.size()));
-    foundEntries_->SetEntries(std::move(result->Entries));
+    results_->ShowFoundEntries(std::move(result->Entries));
   }
-  pcResult_->show();
 }
 
 void MainWindow::lbReceiptsClick(int row) {
-  if (row < 0 || row >= foundEntries_->rowCount()) return;
-  // The panel shows a new text from its top.
-  frmResultByItems_->SetLines(EntryText(frmSelectECR_Items_->Selector(), foundEntries_->View(row)));
+  if (row < 0 || row >= results_->FoundEntryCount()) return;
+  results_->ShowEntryText(EntryText(frmSelectECR_Items_->Selector(), results_->FoundEntry(row)));
 }
 
 void MainWindow::btnSearchReportsClick() {
@@ -394,8 +307,10 @@ void MainWindow::btnSearchReportsClick() {
     WaitCursor wait;
     lines = RunReportSearch(selector, pnlByReports_->ReadInputs(), {messages_, clock_, notices});
   }
-  for (const std::string& text : notices.texts) ShowMessageBox(this, ToDisplay(text), 2);
-  if (lines) ShowReportResult(*lines);
+  for (const std::string& text : notices.texts) {
+    ShowMessageBox(this, ToDisplay(text), MessageKind::kInformation);
+  }
+  if (lines) results_->ShowReportResult(*lines);
 }
 
 }  // namespace ej::app

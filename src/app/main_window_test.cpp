@@ -19,6 +19,7 @@
 
 #include "app/captions.h"
 #include "app/card_selector_frame.h"
+#include "app/result_area.h"
 #include "app/user_folder.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
@@ -171,7 +172,7 @@ class MainWindowTest : public QObject {
     Click("rbByNumber");
     SearchReports();
     QCOMPARE(boxes.Texts(), QStringList({QString::fromUtf8("BRAK\u00A0RAPORTÓW")}));
-    QCOMPARE(Pages()->currentIndex(), int(kReportPage));
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kReport));
     QCOMPARE(MemoLines(Memo("frmResult")), QStringList());
   }
 
@@ -262,25 +263,25 @@ class MainWindowTest : public QObject {
            Click("rbVAT");
            C<QComboBox>("cbVAT")->setCurrentText("C");
          },
-         kFoundEntriesPage,
+         int(ResultPage::kFoundEntries),
          {"000001/001", "000003/001"}},
         {"exact name",
          [&] { name("MLEKO"); },
-         kFoundEntriesPage,
+         int(ResultPage::kFoundEntries),
          {"000001/001", "000004/001", "000006/001"}},
         {"name part",
          [&] {
            name("MLEKO");
            Click("rbConstName");
          },
-         kFoundEntriesPage,
+         int(ResultPage::kFoundEntries),
          {"000001/001", "000002/001", "000004/001", "000006/001"}},
         {"exact-name listing",
          [&] {
            name("MLEKO");
            Click("chExcise");
          },
-         kListingPage,
+         int(ResultPage::kListing),
          {}},
         {"name and VAT always matches the name exactly",
          [&] {
@@ -289,20 +290,26 @@ class MainWindowTest : public QObject {
            Click("rbItemVAT");
            C<QComboBox>("cbVAT")->setCurrentText("C");
          },
-         kFoundEntriesPage,
+         int(ResultPage::kFoundEntries),
          {"000001/001", "000003/001"}},
-        {"cancelled", [&] { Click("rbCancelled"); }, kFoundEntriesPage, {"0077/01032014"}},
-        {"non-fiscal", [&] { Click("rbNoFiscalReceipts"); }, kFoundEntriesPage, {"#0078/01032014"}},
+        {"cancelled",
+         [&] { Click("rbCancelled"); },
+         int(ResultPage::kFoundEntries),
+         {"0077/01032014"}},
+        {"non-fiscal",
+         [&] { Click("rbNoFiscalReceipts"); },
+         int(ResultPage::kFoundEntries),
+         {"#0078/01032014"}},
         {"reports by period",
          [&] { Click("rbReports"); },
-         kFoundEntriesPage,
+         int(ResultPage::kFoundEntries),
          {"0005/28.02.2014", "0006/01.03.2014"}},
         {"reports by numbers",
          [&] {
            Click("rbReports");
            Click("rbByRptNUmItems");
          },
-         kFoundEntriesPage,
+         int(ResultPage::kFoundEntries),
          {"0005/28.02.2014", "0006/01.03.2014", "0007"}},
     };
     for (const auto& c : cases) {
@@ -318,7 +325,7 @@ class MainWindowTest : public QObject {
       QVERIFY2(Pages()->currentIndex() == c.page, c.what);
       QVERIFY2(EntryTexts() == c.entries, qPrintable(c.what + (": " + EntryTexts().join(' '))));
       const QStringList listing = MemoLines(Memo("frmResultListing"));
-      QCOMPARE(listing.isEmpty(), c.page != kListingPage);
+      QCOMPARE(listing.isEmpty(), c.page != int(ResultPage::kListing));
       if (!listing.isEmpty()) QCOMPARE(listing.first(), QString("WYSZUKIWANIE TOWARU"));
     }
   }
@@ -364,12 +371,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes[0].caption, ApplicationTitle());
     QCOMPARE(boxes.boxes[0].text, QString("Incorrect period!"));
     QVERIFY2(!Pages()->isVisible(), "a hidden result area stays hidden");
-    QCOMPARE(Pages()->currentIndex(), int(kFoundEntriesPage));
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kFoundEntries));
 
     Click("rbItemName");
     Click("chExcise");
     SearchItems();
-    QCOMPARE(Pages()->currentIndex(), int(kListingPage));
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kListing));
 
     SetPeriod(QDate(2014, 3, 1), QDate(2014, 3, 1));
     Click("rbByRptNUmItems");
@@ -501,7 +508,7 @@ class MainWindowTest : public QObject {
     QVERIFY(C<QToolButton>("btnByReport")->isChecked());
     QVERIFY(!Pages()->isVisible());
     key(Qt::Key_Return, C("cbFromReportNum"));
-    QCOMPARE(Pages()->currentIndex(), int(kReportPage));
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kReport));
     QVERIFY(!MemoLines(Memo("frmResult")).isEmpty());
     key(Qt::Key_1);
     QVERIFY(C<QToolButton>("btnSettings")->isChecked());
@@ -546,29 +553,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(memo->TopLine(), 0);
   }
 
-  // Item mode entered from settings mode keeps ClearResults as the selector's clear event, also
-  // in report mode; report mode entered first keeps ClearReportResult.
-  void theModeEnteredFromSettingsDecidesWhatACardChangeClears() {
-    Click("btnByItems");
-    SearchItems();
-    QCOMPARE(EntryTexts().size(), 4);
-    Click("btnByReport");
-    SearchReports();
-    QCOMPARE(Pages()->currentIndex(), int(kReportPage));
-    C<QComboBox>("cbSDID")->setCurrentIndex(0);
-    QVERIFY2(Pages()->isVisible(), "the report page stays as it was");
-    QVERIFY(!MemoLines(Memo("frmResult")).isEmpty());
+  // A change of card clears every result of the old one, whichever mode shows it and whichever
+  // mode was entered first.
+  void aCardChangeClearsEveryResult() {
+    for (const char* first : {"btnByItems", "btnByReport"}) {
+      Click("btnSettings");
+      Click(first);
+      Click("btnByItems");
+      SearchItems();
+      SelectEntry(0);
+      Click("btnByReport");
+      SearchReports();
+      QVERIFY(!MemoLines(Memo("frmResult")).isEmpty());
+      C<QComboBox>("cbSDID")->setCurrentIndex(0);
+      QVERIFY2(!Pages()->isVisible(), first);
+      QVERIFY2(MemoLines(Memo("frmResult")).isEmpty(), first);
+      QVERIFY2(EntryTexts().isEmpty(), first);
+      QVERIFY2(MemoLines(Memo("frmResultByItems")).isEmpty(), first);
+      C<QComboBox>("cbSDID")->setCurrentIndex(1);
+    }
+  }
 
-    Click("btnSettings");
-    Click("btnByReport");
-    SearchReports();
+  // Entering a mode shows the choices worked out when the card was chosen: the card's model is
+  // not walked again.
+  void enteringAModeShowsTheChoicesOfTheCardChoice() {
     Click("btnByItems");
-    SearchItems();
-    QVERIFY(!EntryTexts().isEmpty());
-    C<QComboBox>("cbSDID")->setCurrentIndex(0);
-    QVERIFY2(!Pages()->isVisible(), "ClearReportResult hides the result area");
-    QVERIFY(MemoLines(Memo("frmResult")).isEmpty());
-    QVERIFY2(!EntryTexts().isEmpty(), "the next item search empties the list");
+    window_->CardSelector()->Selector().Registry()[0]->Cards[1]->Years.clear();
+    Click("btnByReport");
+    QCOMPARE(ComboTexts("cbFromReportNum"), QStringList({"5", "6", "7"}));
+    QCOMPARE(ComboTexts("cbByMonth"), QStringList({"2014/02", "2014/03"}));
+    Click("btnByItems");
+    QCOMPARE(ComboTexts("cbToRptNumItems"), QStringList({"5", "6", "7"}));
   }
 
   void onlyAModeEnteredFromSettingsRescansTheFolder() {
@@ -591,7 +606,7 @@ class MainWindowTest : public QObject {
     Click("btnByReport");
     RecordedBoxes boxes;
     SearchReports();
-    QCOMPARE(Pages()->currentIndex(), int(kReportPage));
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kReport));
     const QStringList period = MemoLines(Memo("frmResult"));
     QCOMPARE(period.at(2), QString("  RAPORT OKRESOWY Z KOPII ELEKTRONICZNEJ  "));
     QCOMPARE(period.at(1), QString("12-12-2026"));
@@ -627,7 +642,7 @@ class MainWindowTest : public QObject {
     Click("btnByReport");
     Click("btnInfo");
     QVERIFY(Pages()->isVisible());
-    QCOMPARE(Pages()->currentIndex(), int(kReportPage));
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kReport));
     QCOMPARE(MemoLines(Memo("frmResult")).mid(0, 3),
              QStringList({QString::fromUtf8("HISTORIA NOŚNIKA"), "DO RAPORTU: -",
                           QString::fromUtf8("              NOŚNIK OTWARTY              ")}));

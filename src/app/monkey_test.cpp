@@ -185,8 +185,8 @@ class MonkeyTest : public QObject {
     auto* card = C<QComboBox>("cbSDID");
     if (ecr->currentIndex() < 0 || card->currentIndex() < 0) return std::nullopt;
     return QStringList(
-        {QString::fromStdString(window_->CardSelector()->Selector().ReportFolder.string()), "--ecr",
-         ecr->currentText(), "--card", card->currentText()});
+        {QString::fromStdString(window_->CardSelector()->Selector().ReportFolder().string()),
+         "--ecr", ecr->currentText(), "--card", card->currentText()});
   }
 
   // A card that fails to index shows what was read before the failing file in the window, and

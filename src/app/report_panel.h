@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "reports/report_choices.h"
+#include "journal/report_choices.h"
 #include "reports/report_selection.h"
 
 class QComboBox;

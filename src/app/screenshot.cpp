@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -15,7 +16,7 @@ bool SaveSampleScreenshot(MainWindow& window, const QString& file) {
   window.show();
   window.findChild<QToolButton*>("btnByItems")->click();
   window.findChild<QComboBox*>("cbVAT")->setCurrentText("C");
-  window.btnSearchItemsClick();
+  window.findChild<QPushButton*>("btnSearchItems")->click();
   auto* list = window.findChild<QListView*>("lbReceipts");
   if (list->model()->rowCount() > 0) list->setCurrentIndex(list->model()->index(0, 0));
   QApplication::processEvents();

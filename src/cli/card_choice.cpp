@@ -45,15 +45,14 @@ int FindCardNumber(const TECR& ecr, const std::string& number) {
 }  // namespace
 
 void ScanFolder(CardSelector& selector, const CliOptions& options) {
-  selector.ReportFolder =
-      std::filesystem::path(std::u8string(options.Folder.begin(), options.Folder.end()));
-  selector.Rescan();
+  selector.Rescan(
+      std::filesystem::path(std::u8string(options.Folder.begin(), options.Folder.end())));
 }
 
 CardChoice FindCard(CardSelector& selector, const CliOptions& options) {
   ScanFolder(selector, options);
   const auto& registry = selector.Registry();
-  if (registry.empty()) throw CommandError(NoRegisterMessage(selector.ReportFolder));
+  if (registry.empty()) throw CommandError(NoRegisterMessage(selector.ReportFolder()));
   CardChoice choice;
   if (const auto ecr = options.Get("ecr")) choice.Ecr = FindRegister(selector, *ecr);
   const TECR& ecr = *registry[static_cast<size_t>(choice.Ecr)];

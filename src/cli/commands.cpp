@@ -19,7 +19,7 @@ CommandOutput Cards(const CliOptions& options) {
   ScanFolder(selector, options);
   CommandOutput output;
   if (selector.Registry().empty())
-    output.Notices.push_back(NoRegisterMessage(selector.ReportFolder));
+    output.Notices.push_back(NoRegisterMessage(selector.ReportFolder()));
   for (const auto& ecr : selector.Registry()) {
     for (const auto& card : ecr->Cards)
       output.Lines.push_back(ecr->EcrId + "\t" + card->CardNumber);

@@ -5,7 +5,6 @@
 #include "cli/card_choice.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
-#include "reports/report_choices.h"
 #include "search/document_copy.h"
 #include "search/item_search.h"
 
@@ -90,7 +89,7 @@ CommandOutput SearchCommand(const CliOptions& options) {
   }
   CardSelector selector;
   SelectCard(selector, options);
-  SetRange(range, *FillReportChoices(selector), inputs);
+  SetRange(range, selector.Choices(), inputs);
 
   const auto result = RunItemSearch({selector, {}}, inputs);
   const std::vector<std::string> warnings =

@@ -3,7 +3,6 @@
 #include "cli/card_choice.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
-#include "reports/report_choices.h"
 #include "reports/report_selection.h"
 
 namespace ej::cli {
@@ -49,7 +48,7 @@ CommandOutput ReportCommand(const CliOptions& options) {
 
   CardSelector selector;
   SelectCard(selector, options);
-  const ReportChoices card = *FillReportChoices(selector);
+  const ReportChoices& card = selector.Choices();
   in.FromDate = range.FromDate.value_or(card.Period.FromDate);
   in.ToDate = range.ToDate.value_or(card.Period.ToDate);
   in.FromNumber = range.FromNumber ? range.FromNumber : card.FirstNumber();

@@ -68,6 +68,14 @@ struct TECR {
   std::vector<std::unique_ptr<TSDCard>> Cards;
 };
 
+// Where a report lies in its card's index.
+struct ReportPosition {
+  size_t Year = 0;
+  size_t Month = 0;
+  size_t Day = 0;
+  size_t Report = 0;
+};
+
 // Calls visit(report, year, month, day, reportIndex) for every report of the card in index order.
 template <typename Visit>
 void ForEachReport(const TSDCard& card, Visit&& visit) {

@@ -6,37 +6,36 @@
 
 namespace ej {
 
-void CardSelector::RaiseClearResults() const {
-  if (OnClearResults) OnClearResults();
-}
-
 void CardSelector::ClearRegistry() {
   registry_.clear();
   selectedEcr_ = -1;
   cardList_.clear();
   selectedCard_ = -1;
+  indexedCard_ = nullptr;
   labels_ = {};
+  choices_ = {};
 }
 
-void CardSelector::Load() {
-  Rescan();
-  if (registry_.empty()) throw JournalError(NoRegisterMessage(ReportFolder));
+void CardSelector::Load(const std::filesystem::path& folder) {
+  Rescan(folder);
+  if (registry_.empty()) throw JournalError(NoRegisterMessage(folder));
   SelectEcr(0);
 }
 
-void CardSelector::Rescan() {
-  RaiseClearResults();
+void CardSelector::Rescan(const std::filesystem::path& folder) {
   ClearRegistry();
-  CheckReportFolder(ReportFolder);
-  ScanReportFolder(ReportFolder, registry_);
+  reportFolder_ = folder;
+  CheckReportFolder(folder);
+  ScanReportFolder(folder, registry_);
 }
 
 void CardSelector::SelectEcr(int index, int cardIndex) {
   if (index < 0 || index >= static_cast<int>(registry_.size())) return;
   selectedEcr_ = index;
-  RaiseClearResults();
   cardList_.clear();
   selectedCard_ = -1;
+  labels_ = {};
+  choices_ = {};
   for (const auto& card : registry_[static_cast<size_t>(index)]->Cards) {
     cardList_.push_back(card->CardNumber);
   }
@@ -47,22 +46,26 @@ void CardSelector::SelectEcr(int index, int cardIndex) {
 void CardSelector::SelectCard(int index) {
   if (index < 0 || index >= static_cast<int>(cardList_.size())) return;
   selectedCard_ = index;
-  RaiseClearResults();
-  TSDCard* card = SelectedCard();
+  labels_ = {};
+  choices_ = {};
+  // Only the chosen card's day files stay in memory: a busy card holds hundreds of megabytes.
+  if (indexedCard_ != nullptr) indexedCard_->ClearIndex();
+  indexedCard_ = nullptr;
+  TSDCard* card = MutableSelectedCard();
   if (card == nullptr) return;
-  if (!card->Years.empty()) card->ClearIndex();
+  indexedCard_ = card;
   try {
     BuildCardIndex(*card, Options);
   } catch (...) {
-    // The box shows the reports read before the failing day file: what the searches now see.
-    ShowRange(*card);
+    // The box and the lists show the reports read before the failing day file: what the
+    // searches now see.
+    ShowCard(*card);
     throw;
   }
-  ShowRange(*card);
-  if (OnReportRange) OnReportRange(card->FirstReportDate, card->LastReportDate);
+  ShowCard(*card);
 }
 
-void CardSelector::ShowRange(TSDCard& card) {
+void CardSelector::ShowCard(TSDCard& card) {
   const int32_t lo = LowestReportNumber(card);
   const int32_t hi = HighestReportNumber(card);
   labels_.FromNum = Format("%.4d", {lo});
@@ -74,15 +77,21 @@ void CardSelector::ShowRange(TSDCard& card) {
   };
   labels_.FromDate = dateLabel(card.FirstReportDate);
   labels_.ToDate = dateLabel(card.LastReportDate);
+  choices_ = FillReportChoices(card);
 }
 
-void CardSelector::ShowHistory() {
-  if (cardList_.empty()) return;
-  TSDCard* card = SelectedCard();
-  if (card != nullptr && OnShowHistory) OnShowHistory(card->History.Lines());
+std::vector<std::string> CardSelector::EcrIds() const {
+  std::vector<std::string> ids;
+  for (const auto& ecr : registry_) ids.push_back(ecr->EcrId);
+  return ids;
 }
 
-TECR* CardSelector::SelectedEcr() const {
+std::vector<std::string> CardSelector::History() const {
+  const TSDCard* card = SelectedCard();
+  return card == nullptr ? std::vector<std::string>() : card->History.Lines();
+}
+
+const TECR* CardSelector::SelectedEcr() const {
   return selectedEcr_ >= 0 ? registry_[static_cast<size_t>(selectedEcr_)].get() : nullptr;
 }
 
@@ -100,7 +109,13 @@ int CardSelector::SelectedCardPosition() const {
   return FindCardIndex(cardList_[static_cast<size_t>(selectedCard_)]);
 }
 
-TSDCard* CardSelector::SelectedCard() const {
+TSDCard* CardSelector::MutableSelectedCard() {
+  const int position = SelectedCardPosition();
+  return position < 0 ? nullptr
+                      : registry_[static_cast<size_t>(selectedEcr_)]->Cards[position].get();
+}
+
+const TSDCard* CardSelector::SelectedCard() const {
   const int position = SelectedCardPosition();
   return position < 0 ? nullptr : SelectedEcr()->Cards[static_cast<size_t>(position)].get();
 }

@@ -1,18 +1,18 @@
-// The card selector: the registry of the report folder, the selected register and card, and the
-// " Reports " box of the selected card. The window's selector frame mirrors it in two drop-down
-// lists and its labels; the command line uses it directly. Each step raises the same events, in
-// the same order, as the frame's load button, register list, card list and info button.
+// The card selector: the registry of the report folder, the selected register and card, and what
+// the chosen card gives the panels (the " Reports " box and the report choices), worked out once
+// per card choice. The window's selector frame shows these values after each step; the command
+// line reads them the same way. Only the chosen card keeps its day files in memory.
 #pragma once
 
-#include <functional>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/date_time.h"
 #include "journal/card.h"
 #include "journal/card_index.h"
+#include "journal/report_choices.h"
 
 namespace ej {
 
@@ -27,36 +27,29 @@ struct ReportRangeLabels {
 
 class CardSelector {
  public:
-  std::filesystem::path ReportFolder;
   IndexOptions Options;
 
-  // Raised before every change of the selection (load, register change, card change).
-  std::function<void()> OnClearResults;
-  // Raised after a card has been indexed, with its first and last report date.
-  std::function<void(DateTime, DateTime)> OnReportRange;
-  // Raised by ShowHistory with the selected card's history lines.
-  std::function<void(const std::vector<std::string>&)> OnShowHistory;
-
-  // Discards the registry, rescans ReportFolder, selects the first register and its last card
-  // and indexes that card. Throws JournalError on an unreadable history or a day-file error, and
-  // when the folder holds no register (NoRegisterMessage).
-  void Load();
-  // The first steps of Load: discards the registry and rescans ReportFolder, selecting nothing.
-  // Throws JournalError (CheckReportFolder) when ReportFolder is not a folder; the registry is
-  // then empty.
-  void Rescan();
+  // Discards the registry, scans `folder`, selects the first register and its last card and
+  // indexes that card. Throws JournalError when the folder is not a folder (CheckReportFolder),
+  // holds no register (NoRegisterMessage), or a history or day file cannot be read; what was done
+  // before the error stays, and the values below show it.
+  void Load(const std::filesystem::path& folder);
+  // The first steps of Load: discards the registry and scans `folder`, selecting nothing.
+  void Rescan(const std::filesystem::path& folder);
   // Selects register `index` and entry `cardIndex` of its card list (the last card when -1),
   // indexing that card.
   void SelectEcr(int index, int cardIndex = -1);
-  // Selects card `index` of the card list and indexes it again from the disk.
+  // Selects card `index` of the card list and indexes it again from the disk. The card chosen
+  // before gives its day files back. Throws JournalError for a day file that cannot be read; the
+  // reports read before it stay, and the box and choices show them.
   void SelectCard(int index);
-  // Raises OnShowHistory with the selected card's history.
-  void ShowHistory();
-  void ClearRegistry();
 
+  const std::filesystem::path& ReportFolder() const { return reportFolder_; }
   const std::vector<std::unique_ptr<TECR>>& Registry() const { return registry_; }
+  // The displayed IDs of the registers, in registry order.
+  std::vector<std::string> EcrIds() const;
   int SelectedEcrIndex() const { return selectedEcr_; }
-  TECR* SelectedEcr() const;
+  const TECR* SelectedEcr() const;
   // The texts of the card list: the card numbers of the selected register.
   const std::vector<std::string>& CardList() const { return cardList_; }
   int SelectedCardIndex() const { return selectedCard_; }
@@ -64,23 +57,32 @@ class CardSelector {
   // card-list text), or -1.
   int SelectedCardPosition() const;
   // The card the searches work on, or nullptr.
-  TSDCard* SelectedCard() const;
+  const TSDCard* SelectedCard() const;
   // Position of the first card of the selected register whose CardNumber equals the text
   // exactly, or -1.
   int FindCardIndex(std::string_view cardNumber) const;
 
+  // The chosen card's " Reports " box; empty without a card.
   const ReportRangeLabels& Labels() const { return labels_; }
+  // The chosen card's month and number lists and default period; empty without a card.
+  const ReportChoices& Choices() const { return choices_; }
+  // The chosen card's history lines (the info button); none without a card or history.
+  std::vector<std::string> History() const;
 
  private:
-  void RaiseClearResults() const;
-  // The " Reports " box of the card as indexed.
-  void ShowRange(TSDCard& card);
+  void ClearRegistry();
+  TSDCard* MutableSelectedCard();
+  // The box and the choices of the card as indexed.
+  void ShowCard(TSDCard& card);
 
+  std::filesystem::path reportFolder_;
   std::vector<std::unique_ptr<TECR>> registry_;
   int selectedEcr_ = -1;
   std::vector<std::string> cardList_;
   int selectedCard_ = -1;
+  TSDCard* indexedCard_ = nullptr;  // the card whose day files are in memory
   ReportRangeLabels labels_;
+  ReportChoices choices_;
 };
 
 }  // namespace ej

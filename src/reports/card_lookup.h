@@ -11,13 +11,6 @@
 
 namespace ej {
 
-struct ReportPosition {
-  size_t Year = 0;
-  size_t Month = 0;
-  size_t Day = 0;
-  size_t Report = 0;
-};
-
 // The position of the last report in index order with that number, if any.
 std::optional<ReportPosition> LocateReport(const TSDCard& card, int32_t number);
 

@@ -27,8 +27,7 @@ struct SelectionCard {
     folder.Write("ABC12345678.001/2012/02/29/0013.day", Day("29-02-2012"));
     folder.Write("ABC12345678.001/2012/03/01/0014.day", Day("01-03-2012"));
     folder.Write("ABC12345678.001/2012/03/02/0015.day", Day("27-02-2012"));
-    selector.ReportFolder = folder.Path();
-    selector.Load();
+    selector.Load(folder.Path());
   }
 
   std::optional<std::vector<std::string>> Run(const ReportSearchInputs& inputs) {
@@ -192,7 +191,7 @@ TEST(ReportSelectionTest, NumberRangesOffTheCardOrReachingTheOpenDay) {
   card.folder.Write("ABC12345678.001/2012/03/03/0016.day",
                     testing::DayText(testing::FiscalReceipt(
                         {testing::ItemLine("MLEKO", "1x2.99", "2.99", 'A')}, testing::Total())));
-  card.selector.Load();
+  card.selector.Load(card.folder.Path());
   const char* const notClosed = "Report 16 is not closed yet (its day file has no daily report)";
   const struct {
     int32_t from, to;
@@ -238,8 +237,7 @@ TEST(ReportSelectionTest, ANumberSelectionOnACardWithoutReportsFindsNone) {
   testing::TempFolder folder;
   folder.MakeFolder("ABC12345678.001/2014/03/01");
   CardSelector selector;
-  selector.ReportFolder = folder.Path();
-  selector.Load();
+  selector.Load(folder.Path());
   KeptNotices notices;
   const auto lines = RunReportSearch(selector, Inputs(ReportSelection::kByNumber, false),
                                      {{}, [] { return DateTime(); }, notices});

@@ -13,7 +13,7 @@ namespace {
 TEST(DocumentCopyTest, AReceiptShowsItsStoredLinesUnchanged) {
   testing::SearchCard card;
   FoundList list;
-  FindNonFiscalInReportRange({card.selector, {}}, 6, 6, list);
+  FindReceipts({card.selector, {}}, SearchRange::Numbers(6, 6), DocumentTest::NonFiscal(), list);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(testing::Utf8Lines(EntryText(card.selector, list[0])),
             (std::vector<std::string>{
@@ -25,7 +25,7 @@ TEST(DocumentCopyTest, AReceiptShowsItsStoredLinesUnchanged) {
 TEST(DocumentCopyTest, AReportShowsItsControlCopy) {
   testing::SearchCard card;
   FoundList list;
-  FindReportsInReportRange({card.selector, {}}, 6, 7, list);
+  FindReports({card.selector, {}}, SearchRange::Numbers(6, 7), list);
   ASSERT_EQ(list.size(), 2u);
   const std::vector<std::string> copy = testing::Utf8Lines(EntryText(card.selector, list[0]));
   const std::vector<std::string> header = {

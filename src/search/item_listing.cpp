@@ -18,10 +18,12 @@ std::string RangeLine(const SearchRange& range) {
                                      FormatDateTime("dd.MM.yyyy", range.ToDate)});
 }
 
-template <typename ItemTest>
-std::vector<std::string> ListItems(const SearchContext& context, std::string_view name,
-                                   const SearchRange& range, ItemTest test) {
+}  // namespace
+
+std::vector<std::string> ListItems(const SearchContext& context, const SearchRange& range,
+                                   std::string_view name, NameMode mode) {
   CheckRange(range, context.Messages);
+  DocumentTest test = DocumentTest::Name(name, mode);
   const CardScope scope = SelectedScope(context.Selector);
   if (scope.Card == nullptr) return {};
 
@@ -35,7 +37,7 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
       if (!IsSale(receipt)) continue;
       if (!range.AdmitsDocument(receipt)) continue;
       for (const TItem& item : report.ItemsOf(receipt)) {
-        if (!test(item)) continue;
+        if (!test.AdmitsItem(item)) continue;
         lines.push_back(ItemListingLine(report, receipt, item));
         WithinReport(report, [&] { AddToCurrencySums(groups, item, report.CurrencyName); });
       }
@@ -48,8 +50,6 @@ std::vector<std::string> ListItems(const SearchContext& context, std::string_vie
   }
   return lines;
 }
-
-}  // namespace
 
 std::string ItemListingLine(const TReport& report, const TReceipt& receipt, const TItem& item) {
   // Amounts written in place: a listing has a line per sale line, 100,000 and more.
@@ -84,26 +84,6 @@ std::string CurrencySumsLine(const TCurrencySums& group) {
       "POZ.: %-10.10s %5.5s: %-10.10s KWOTA: %-10.10s %3.3s",
       {Format("%d", {group.LineCount}), kQuantityWord.view(), FormatAmount(group.Quantity, 3),
        FormatAmount(group.Amount, 2), group.CurrencyName});
-}
-
-std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context, std::string_view name,
-                                                DateTime from, DateTime to) {
-  return ListItems(context, name, SearchRange::Period(from, to), NamedTest(name));
-}
-std::vector<std::string> ListNamedItemsInReportRange(const SearchContext& context,
-                                                     std::string_view name, int32_t from,
-                                                     int32_t to) {
-  return ListItems(context, name, SearchRange::Numbers(from, to), NamedTest(name));
-}
-std::vector<std::string> ListNamePartItemsInPeriod(const SearchContext& context,
-                                                   std::string_view name, DateTime from,
-                                                   DateTime to) {
-  return ListItems(context, name, SearchRange::Period(from, to), NamePartTest(name));
-}
-std::vector<std::string> ListNamePartItemsInReportRange(const SearchContext& context,
-                                                        std::string_view name, int32_t from,
-                                                        int32_t to) {
-  return ListItems(context, name, SearchRange::Numbers(from, to), NamePartTest(name));
 }
 
 }  // namespace ej

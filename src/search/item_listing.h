@@ -17,20 +17,10 @@
 
 namespace ej {
 
-// Exact name (letter case significant).
-std::vector<std::string> ListNamedItemsInPeriod(const SearchContext& context, std::string_view name,
-                                                DateTime from, DateTime to);
-std::vector<std::string> ListNamedItemsInReportRange(const SearchContext& context,
-                                                     std::string_view name, int32_t from,
-                                                     int32_t to);
-
-// Part of the name; an empty text matches nothing.
-std::vector<std::string> ListNamePartItemsInPeriod(const SearchContext& context,
-                                                   std::string_view name, DateTime from,
-                                                   DateTime to);
-std::vector<std::string> ListNamePartItemsInReportRange(const SearchContext& context,
-                                                        std::string_view name, int32_t from,
-                                                        int32_t to);
+// The sale lines whose name equals the text (letter case significant) or, by part, contains it
+// (an empty text matches nothing).
+std::vector<std::string> ListItems(const SearchContext& context, const SearchRange& range,
+                                   std::string_view name, NameMode mode);
 
 // One listed sale line: report number, receipt number, document date, name, quantity, amount,
 // currency and VAT rate text, 94 columns when every value fits.

@@ -14,9 +14,10 @@ const std::string kDashes(94, '-');
 
 TEST(ItemListingTest, ListsEverySaleLineAndTotalsPerCurrencyAndSign) {
   testing::SearchCard card;
-  const auto lines =
-      ListNamedItemsInPeriod({card.selector, {}}, "MLEKO", DateTime::FromDate(2014, 2, 28),
-                             DateTime::FromDate(2014, 3, 2));
+  const auto lines = ListItems(
+      {card.selector, {}},
+      SearchRange::Period(DateTime::FromDate(2014, 2, 28), DateTime::FromDate(2014, 3, 2)), "MLEKO",
+      NameMode::kFullName);
   const std::vector<std::string> expected = {
       "WYSZUKIWANIE TOWARU",
       "Nazwa: MLEKO",
@@ -46,17 +47,21 @@ TEST(ItemListingTest, ListsEverySaleLineAndTotalsPerCurrencyAndSign) {
 TEST(ItemListingTest, NamePartByNumbersAndTheEmptyListing) {
   testing::SearchCard card;
   const SearchContext context{card.selector, {}};
-  const auto part = ListNamePartItemsInReportRange(context, "LEKO 2", 5, 6);
+  const auto part = ListItems(context, SearchRange::Numbers(5, 6), "LEKO 2", NameMode::kConstName);
   ASSERT_EQ(part.size(), 8u);
   EXPECT_EQ(part[2], "Zakres: 0005 -> 0006");
   EXPECT_EQ(part[4].substr(0, 55), "0005 000002 28.02.2014 MLEKO 2%                        ");
-  EXPECT_EQ(testing::Utf8Lines(ListNamedItemsInReportRange(context, "KEFIR", 12, 12345)),
+  EXPECT_EQ(testing::Utf8Lines(
+                ListItems(context, SearchRange::Numbers(12, 12345), "KEFIR", NameMode::kFullName)),
             (std::vector<std::string>{"WYSZUKIWANIE TOWARU", "Nazwa: KEFIR",
                                       "Zakres: 0012 -> 12345", kEquals, kEquals}));
-  EXPECT_EQ(
-      ListNamePartItemsInPeriod(context, "", DateTime(), DateTime::FromDate(2015, 1, 1)).size(), 5u)
+  EXPECT_EQ(ListItems(context, SearchRange::Period(DateTime(), DateTime::FromDate(2015, 1, 1)), "",
+                      NameMode::kConstName)
+                .size(),
+            5u)
       << "an empty name part lists nothing";
-  EXPECT_THROW(ListNamedItemsInReportRange(context, "MLEKO", 6, 5), JournalError);
+  EXPECT_THROW(ListItems(context, SearchRange::Numbers(6, 5), "MLEKO", NameMode::kFullName),
+               JournalError);
 }
 
 TEST(ItemListingTest, ZeroQuantityJoinsTheFirstNegativeGroupOfItsCurrency) {

@@ -12,80 +12,22 @@ bool IsListing(const ItemSearchInputs& in) {
   return in.Criterion == ItemCriterion::kItemName && in.Listing;
 }
 
-std::vector<std::string> RunListing(const SearchContext& context, const ItemSearchInputs& in) {
-  const bool full = in.Mode == NameMode::kFullName;
-  if (in.ByNumbers) {
-    const int32_t from = *in.FromNumber;
-    const int32_t to = *in.ToNumber;
-    return full ? ListNamedItemsInReportRange(context, in.NameText, from, to)
-                : ListNamePartItemsInReportRange(context, in.NameText, from, to);
-  }
-  return full ? ListNamedItemsInPeriod(context, in.NameText, in.FromDate, in.ToDate)
-              : ListNamePartItemsInPeriod(context, in.NameText, in.FromDate, in.ToDate);
-}
-
-void RunNameScan(const SearchContext& context, const ItemSearchInputs& in, FoundList& list) {
-  const bool full = in.Mode == NameMode::kFullName;
-  if (in.ByNumbers) {
-    const int32_t from = *in.FromNumber;
-    const int32_t to = *in.ToNumber;
-    if (full) {
-      FindNamedReceiptsInReportRange(context, in.NameText, from, to, list);
-    } else {
-      FindNamePartReceiptsInReportRange(context, in.NameText, from, to, list);
-    }
-  } else if (full) {
-    FindNamedReceiptsInPeriod(context, in.NameText, list, in.FromDate, in.ToDate);
-  } else {
-    FindNamePartReceiptsInPeriod(context, in.NameText, list, in.FromDate, in.ToDate);
-  }
-}
-
-void RunScan(const SearchContext& context, const ItemSearchInputs& in, FoundList& list) {
-  const int32_t from = in.FromNumber.value_or(0);
-  const int32_t to = in.ToNumber.value_or(0);
-  const DateTime first = in.FromDate;
-  const DateTime last = in.ToDate;
+// The receipt criteria's tests; a name and VAT search always matches the name exactly.
+DocumentTest TestOf(const ItemSearchInputs& in) {
   switch (in.Criterion) {
     case ItemCriterion::kItemName:
-      RunNameScan(context, in, list);
-      break;
-    case ItemCriterion::kVat:
-      if (in.ByNumbers) {
-        FindVATReceiptsInReportRange(context, in.VatLetter, from, to, list);
-      } else {
-        FindVATReceiptsInPeriod(context, in.VatLetter, list, first, last);
-      }
-      break;
+      return DocumentTest::Name(in.NameText, in.Mode);
     case ItemCriterion::kItemVat:
-      if (in.ByNumbers) {
-        FindNamedVATReceiptsInReportRange(context, in.VatLetter, in.NameText, from, to, list);
-      } else {
-        FindNamedVATReceiptsInPeriod(context, in.VatLetter, in.NameText, first, last, list);
-      }
-      break;
+      return DocumentTest::NameAndVat(in.VatLetter, in.NameText);
     case ItemCriterion::kNonFiscal:
-      if (in.ByNumbers) {
-        FindNonFiscalInReportRange(context, from, to, list);
-      } else {
-        FindNonFiscalInPeriod(context, list, first, last);
-      }
-      break;
+      return DocumentTest::NonFiscal();
     case ItemCriterion::kCancelled:
-      if (in.ByNumbers) {
-        FindCancelledInReportRange(context, from, to, list);
-      } else {
-        FindCancelledInPeriod(context, list, first, last);
-      }
-      break;
+      return DocumentTest::Cancelled();
+    case ItemCriterion::kVat:
     case ItemCriterion::kReports:
-      if (in.ByNumbers) {
-        FindReportsInReportRange(context, from, to, list);
-      } else {
-        FindReportsInPeriod(context, list, first, last);
-      }
       break;
   }
+  return DocumentTest::Vat(in.VatLetter);
 }
 
 }  // namespace
@@ -106,10 +48,15 @@ std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
   ItemSearchResult result;
   result.Kind = ItemResultKindOf(inputs);
   if (inputs.ByNumbers && (!inputs.FromNumber || !inputs.ToNumber)) return result;
+  const SearchRange range = inputs.ByNumbers
+                                ? SearchRange::Numbers(*inputs.FromNumber, *inputs.ToNumber)
+                                : SearchRange::Period(inputs.FromDate, inputs.ToDate);
   if (IsListing(inputs)) {
-    result.ListingLines = RunListing(context, inputs);
+    result.ListingLines = ListItems(context, range, inputs.NameText, inputs.Mode);
+  } else if (inputs.Criterion == ItemCriterion::kReports) {
+    FindReports(context, range, result.Entries);
   } else {
-    RunScan(context, inputs, result.Entries);
+    FindReceipts(context, range, TestOf(inputs), result.Entries);
   }
   return result;
 }

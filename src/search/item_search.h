@@ -1,5 +1,6 @@
-// The item panel's "Search items": its inputs, the one operation the dispatch table picks for
-// them, and what the window shows afterwards. The window and the command line both call
+// The item panel's "Search items": its inputs, the search they lead to (a receipt scan, the
+// report list, or the item listing of a name search with the listing switch), and what the
+// window shows afterwards. The window and the command line both call
 // RunItemSearch, so both show the same entries and lines.
 #pragma once
 
@@ -24,9 +25,6 @@ std::optional<std::string> ItemNameText(std::string_view typed);
 
 // The six criterion radio buttons.
 enum class ItemCriterion { kItemName, kVat, kItemVat, kCancelled, kNonFiscal, kReports };
-
-// The two name modes: the name equals the text, or contains it.
-enum class NameMode { kFullName, kConstName };
 
 // What an item search gives: found entries (documents or daily reports, each selectable for its
 // copy), or the item listing of a name search with the listing switch.
@@ -56,7 +54,7 @@ struct ItemSearchResult {
 // The kind of result the inputs lead to: a listing for a name search with the listing switch.
 ItemResultKind ItemResultKindOf(const ItemSearchInputs& inputs);
 
-// Runs the one operation of the dispatch table that applies. Nothing (nullopt) when no register
+// Runs the search the inputs lead to. Nothing (nullopt) when no register
 // is selected. A search by report numbers without numbers (the card has no reports) finds
 // nothing. Throws JournalError with the context's message for an inverted range.
 std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,

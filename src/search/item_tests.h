@@ -1,65 +1,53 @@
-// The tests that admit a sale line or a document in the item searches. Names and letters are
-// compared byte for byte, letter case significant.
-//
-// A sale-line test is told of each report before its lines (StartReport): a name test decides
-// there once per distinct name of the report and then only looks up the line's name number.
+// Which documents a receipt scan admits: fiscal receipts (not cancelled) with a sale line of a VAT
+// letter, of a name (exactly, or containing the text) or of both at once; non-fiscal documents;
+// cancelled receipts. Names and letters are compared byte for byte, letter case significant; an
+// empty name part matches nothing.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/text.h"
 #include "journal/receipt.h"
 #include "journal/report.h"
+#include "search/search_context.h"
 
 namespace ej {
 
 // Sale lines only count on fiscal receipts that were not cancelled.
 inline bool IsSale(const TReceipt& receipt) { return !receipt.NonFiscal && !receipt.Cancelled; }
 
-class VatTest {
+class DocumentTest {
  public:
-  explicit VatTest(char letter) : letter_(letter) {}
-  void StartReport(const TReport&) {}
-  bool operator()(const TItem& item) const { return item.VatLetter == letter_; }
+  static DocumentTest Vat(char letter);
+  static DocumentTest Name(std::string_view name, NameMode mode);
+  // The same sale line has the letter and exactly the name.
+  static DocumentTest NameAndVat(char letter, std::string_view name);
+  static DocumentTest NonFiscal();
+  static DocumentTest Cancelled();
 
- private:
-  char letter_;
-};
-
-// Admits the sale lines whose name NameMatches admits, and, given a letter, whose VAT letter is
-// that one.
-template <typename NameMatches>
-class NameTest {
- public:
-  explicit NameTest(NameMatches matches, char letter = 0) : matches_(matches), letter_(letter) {}
-  void StartReport(const TReport& report) {
-    admitted_.resize(report.ItemNames.size());
-    for (size_t i = 0; i < admitted_.size(); ++i) admitted_[i] = matches_(report.ItemNames[i]);
-  }
-  bool operator()(const TItem& item) const {
-    return (letter_ == 0 || item.VatLetter == letter_) && admitted_[item.NameIndex] != 0;
+  // Told of each report before its documents: a name is matched once per distinct name of the
+  // report, not once per sale line.
+  void StartReport(const TReport& report);
+  // REQUIRES: StartReport with the document's report.
+  bool Admits(const TReport& report, const TReceipt& receipt) const;
+  // A sale line of the name and letter (the item listing's test). REQUIRES: StartReport.
+  bool AdmitsItem(const TItem& item) const {
+    return (letter_ == 0 || item.VatLetter == letter_) &&
+           (!byName_ || nameAdmitted_[item.NameIndex] != 0);
   }
 
  private:
-  NameMatches matches_;
-  char letter_;
-  std::vector<char> admitted_;  // per name of the current report
+  enum class Kind { kSaleLines, kNonFiscal, kCancelled };
+  explicit DocumentTest(Kind kind) : kind_(kind) {}
+  bool NameMatches(std::string_view itemName) const;
+
+  Kind kind_;
+  char letter_ = 0;  // 0: any letter
+  bool byName_ = false;
+  NameMode mode_ = NameMode::kFullName;
+  std::string name_;
+  std::vector<char> nameAdmitted_;  // per name of the current report
 };
-
-inline auto ExactName(std::string_view name) {
-  return [name](std::string_view itemName) { return itemName == name; };
-}
-
-// The text occurs in the name at least once; an empty text matches nothing.
-inline auto NamePart(std::string_view name) {
-  return [name](std::string_view itemName) { return ContainsText(itemName, name); };
-}
-
-inline auto NamedTest(std::string_view name) { return NameTest(ExactName(name)); }
-inline auto NamePartTest(std::string_view name) { return NameTest(NamePart(name)); }
-inline auto NamedVatTest(char letter, std::string_view name) {
-  return NameTest(ExactName(name), letter);
-}
 
 }  // namespace ej

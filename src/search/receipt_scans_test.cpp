@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "common/cp1250.h"
 #include "common/journal_error.h"
 #include "search/document_copy.h"
@@ -14,69 +12,65 @@ namespace {
 
 DateTime Day(int day, int month) { return DateTime::FromDate(2014, month, day); }
 
-using Scan = std::function<void(const SearchContext&, FoundList&)>;
-
-struct ScanCase {
-  const char* what;
-  Scan scan;
-  std::vector<std::string> texts;
-};
-
+// Every criterion's test over a period (the document's own date) and over report numbers (the
+// report that holds the document).
 TEST(ReceiptScansTest, EachCriterionAdmitsItsDocuments) {
   testing::SearchCard card;
   const SearchContext context{card.selector, {}};
   const DateTime feb28 = Day(28, 2), mar1 = Day(1, 3), mar2 = Day(2, 3);
-  const std::string mleko = "MLEKO", chleb = "CHLEB";
-  const ScanCase cases[] = {
+  using Test = DocumentTest;
+  using Range = SearchRange;
+  const NameMode full = NameMode::kFullName;
+  const NameMode part = NameMode::kConstName;
+  const struct {
+    const char* what;
+    DocumentTest test;
+    SearchRange range;
+    std::vector<std::string> texts;
+  } cases[] = {
       {"VAT A, whole period; the second 000001/001 is a duplicate",
-       [&](auto& c, auto& l) { FindVATReceiptsInPeriod(c, 'A', l, feb28, mar2); },
+       Test::Vat('A'),
+       Range::Period(feb28, mar2),
        {"000001/001", "000002/001", "000004/001", "000006/001"}},
       {"VAT C on 28.02: the receipt dated 28.02 in report 6 too",
-       [&](auto& c, auto& l) { FindVATReceiptsInPeriod(c, 'C', l, feb28, feb28); },
+       Test::Vat('C'),
+       Range::Period(feb28, feb28),
        {"000001/001", "000003/001"}},
       {"VAT C in report 6 only, whatever the receipt's date",
-       [&](auto& c, auto& l) { FindVATReceiptsInReportRange(c, 'C', 6, 6, l); },
+       Test::Vat('C'),
+       Range::Numbers(6, 6),
        {"000003/001"}},
       {"exact name: MLEKO 2% does not match, the cancelled receipt is left out",
-       [&](auto& c, auto& l) { FindNamedReceiptsInPeriod(c, mleko, l, feb28, mar2); },
+       Test::Name("MLEKO", full),
+       Range::Period(feb28, mar2),
        {"000001/001", "000004/001", "000006/001"}},
       {"name part",
-       [&](auto& c, auto& l) { FindNamePartReceiptsInPeriod(c, "LEKO", l, feb28, mar1); },
+       Test::Name("LEKO", part),
+       Range::Period(feb28, mar1),
        {"000001/001", "000002/001", "000004/001"}},
-      {"name part, lower case matches nothing",
-       [&](auto& c, auto& l) { FindNamePartReceiptsInReportRange(c, "leko", 0, 9, l); },
-       {}},
-      {"an empty name part matches nothing",
-       [&](auto& c, auto& l) { FindNamePartReceiptsInReportRange(c, "", 0, 9, l); },
-       {}},
+      {"name part, lower case matches nothing", Test::Name("leko", part), Range::Numbers(0, 9), {}},
+      {"an empty name part matches nothing", Test::Name("", part), Range::Numbers(0, 9), {}},
       {"exact name by numbers",
-       [&](auto& c, auto& l) { FindNamedReceiptsInReportRange(c, chleb, 5, 5, l); },
+       Test::Name("CHLEB", full),
+       Range::Numbers(5, 5),
        {"000001/001", "000002/001"}},
       {"name and VAT on the same item",
-       [&](auto& c, auto& l) { FindNamedVATReceiptsInPeriod(c, 'B', chleb, feb28, mar2, l); },
+       Test::NameAndVat('B', "CHLEB"),
+       Range::Period(feb28, mar2),
        {"000002/001"}},
       {"name and VAT by numbers",
-       [&](auto& c, auto& l) { FindNamedVATReceiptsInReportRange(c, 'C', chleb, 6, 7, l); },
+       Test::NameAndVat('C', "CHLEB"),
+       Range::Numbers(6, 7),
        {"000003/001"}},
-      {"cancelled",
-       [&](auto& c, auto& l) { FindCancelledInPeriod(c, l, mar1, mar1); },
-       {"0077/01032014"}},
-      {"cancelled by numbers",
-       [&](auto& c, auto& l) { FindCancelledInReportRange(c, 5, 5, l); },
-       {}},
-      {"non-fiscal",
-       [&](auto& c, auto& l) { FindNonFiscalInPeriod(c, l, feb28, mar2); },
-       {"#0078/01032014"}},
-      {"non-fiscal by numbers",
-       [&](auto& c, auto& l) { FindNonFiscalInReportRange(c, 6, 6, l); },
-       {"#0078/01032014"}},
-      {"a period outside the card",
-       [&](auto& c, auto& l) { FindVATReceiptsInPeriod(c, 'A', l, Day(3, 3), Day(9, 3)); },
-       {}},
+      {"cancelled", Test::Cancelled(), Range::Period(mar1, mar1), {"0077/01032014"}},
+      {"cancelled by numbers", Test::Cancelled(), Range::Numbers(5, 5), {}},
+      {"non-fiscal", Test::NonFiscal(), Range::Period(feb28, mar2), {"#0078/01032014"}},
+      {"non-fiscal by numbers", Test::NonFiscal(), Range::Numbers(6, 6), {"#0078/01032014"}},
+      {"a period outside the card", Test::Vat('A'), Range::Period(Day(3, 3), Day(9, 3)), {}},
   };
-  for (const ScanCase& c : cases) {
+  for (const auto& c : cases) {
     FoundList list;
-    c.scan(context, list);
+    FindReceipts(context, c.range, c.test, list);
     EXPECT_EQ(list.Texts(), c.texts) << c.what;
   }
 }
@@ -84,7 +78,8 @@ TEST(ReceiptScansTest, EachCriterionAdmitsItsDocuments) {
 TEST(ReceiptScansTest, EntriesLocateTheFirstDocumentWithTheirText) {
   testing::SearchCard card;
   FoundList list;
-  FindNamedReceiptsInReportRange({card.selector, {}}, "MLEKO", 5, 7, list);
+  FindReceipts({card.selector, {}}, SearchRange::Numbers(5, 7),
+               DocumentTest::Name("MLEKO", NameMode::kFullName), list);
   ASSERT_EQ(list.size(), 3u);
   const auto& first = std::get<TReceiptView>(list[0]);
   EXPECT_EQ(first.EcrIndex, 0);
@@ -107,32 +102,32 @@ TEST(ReceiptScansTest, AnInvertedRangeRaisesBeforeTheListChanges) {
   testing::SearchCard card;
   const SearchContext context{card.selector, {"Zły okres!", "Złe numery!"}};
   FoundList list;
-  FindVATReceiptsInPeriod(context, 'A', list, Day(28, 2), Day(28, 2));
+  FindReceipts(context, SearchRange::Period(Day(28, 2), Day(28, 2)), DocumentTest::Vat('A'), list);
   ASSERT_EQ(list.size(), 2u) << "equal bounds are a valid period";
   try {
-    FindCancelledInPeriod(context, list, Day(2, 3), Day(1, 3));
+    FindReceipts(context, SearchRange::Period(Day(2, 3), Day(1, 3)), DocumentTest::Cancelled(),
+                 list);
     FAIL() << "no error";
   } catch (const JournalError& error) {
     EXPECT_STREQ(error.what(), "Zły okres!");
   }
   try {
-    FindNonFiscalInReportRange(context, 7, 6, list);
+    FindReceipts(context, SearchRange::Numbers(7, 6), DocumentTest::NonFiscal(), list);
     FAIL() << "no error";
   } catch (const JournalError& error) {
     EXPECT_STREQ(error.what(), "Złe numery!");
   }
   EXPECT_EQ(list.size(), 2u);
-  FindNonFiscalInReportRange(context, 6, 6, list);
+  FindReceipts(context, SearchRange::Numbers(6, 6), DocumentTest::NonFiscal(), list);
   EXPECT_EQ(list.size(), 1u) << "equal numbers are a valid range";
 }
 
 TEST(ReceiptScansTest, NoSelectedCardFindsNothing) {
   testing::TempFolder empty;
   CardSelector selector;
-  selector.ReportFolder = empty.Path();
-  selector.Rescan();
+  selector.Rescan(empty.Path());
   FoundList list;
-  FindVATReceiptsInReportRange({selector, {}}, 'A', 0, 100, list);
+  FindReceipts({selector, {}}, SearchRange::Numbers(0, 100), DocumentTest::Vat('A'), list);
   EXPECT_TRUE(list.empty());
 }
 

@@ -3,7 +3,6 @@
 #include "common/format.h"
 
 namespace ej {
-namespace {
 
 void FindReports(const SearchContext& context, const SearchRange& range, FoundList& list) {
   CheckRange(range, context.Messages);
@@ -20,22 +19,10 @@ void FindReports(const SearchContext& context, const SearchRange& range, FoundLi
   });
 }
 
-}  // namespace
-
 std::string ReportEntryText(const TReport& report) {
   // A day still open has no report date to show.
   if (report.Date.IsZero()) return Format("%.4d", {report.Number});
   return Format("%.4d/%s", {report.Number, FormatDateTime("dd.MM.yyyy", report.Date)});
-}
-
-void FindReportsInPeriod(const SearchContext& context, FoundList& list, DateTime from,
-                         DateTime to) {
-  FindReports(context, SearchRange::Period(from, to), list);
-}
-
-void FindReportsInReportRange(const SearchContext& context, int32_t from, int32_t to,
-                              FoundList& list) {
-  FindReports(context, SearchRange::Numbers(from, to), list);
 }
 
 }  // namespace ej

@@ -12,9 +12,7 @@
 
 namespace ej {
 
-void FindReportsInPeriod(const SearchContext& context, FoundList& list, DateTime from, DateTime to);
-void FindReportsInReportRange(const SearchContext& context, int32_t from, int32_t to,
-                              FoundList& list);
+void FindReports(const SearchContext& context, const SearchRange& range, FoundList& list);
 
 // The entry text of a report: its number with at least four digits, "/", its date dd.MM.yyyy;
 // only the number for a day still open (no report date).

@@ -14,19 +14,19 @@ TEST(ReportListTest, AdmitsByTheReportsOwnDateOrNumber) {
   testing::SearchCard card;
   const SearchContext context{card.selector, {}};
   FoundList list;
-  FindReportsInPeriod(context, list, Day(28, 2), Day(28, 2));
+  FindReports(context, SearchRange::Period(Day(28, 2), Day(28, 2)), list);
   EXPECT_EQ(list.Texts(), std::vector<std::string>{"0005/28.02.2014"})
       << "report 6 holds a receipt of 28.02 but is dated 01.03";
-  FindReportsInPeriod(context, list, Day(1, 1), Day(31, 12));
+  FindReports(context, SearchRange::Period(Day(1, 1), Day(31, 12)), list);
   EXPECT_EQ(list.Texts(), (std::vector<std::string>{"0005/28.02.2014", "0006/01.03.2014"}))
       << "a day without a daily report has no date to match";
-  FindReportsInReportRange(context, 6, 7, list);
+  FindReports(context, SearchRange::Numbers(6, 7), list);
   EXPECT_EQ(list.Texts(), (std::vector<std::string>{"0006/01.03.2014", "0007"}));
   const auto& view = std::get<TReportView>(list[1]);
   EXPECT_EQ(view.MonthIndex, 1);
   EXPECT_EQ(view.DayIndex, 1);
   EXPECT_EQ(view.ReportIndex, 0);
-  EXPECT_THROW(FindReportsInReportRange(context, 7, 6, list), JournalError);
+  EXPECT_THROW(FindReports(context, SearchRange::Numbers(7, 6), list), JournalError);
   EXPECT_EQ(list.size(), 2u);
 }
 

@@ -11,6 +11,9 @@
 
 namespace ej {
 
+// The two name modes of a name search: the name equals the text, or contains it.
+enum class NameMode { kFullName, kConstName };
+
 struct SearchContext {
   const CardSelector& Selector;
   RangeMessages Messages;

@@ -70,8 +70,7 @@ struct SearchCard {
     folder.Write("ABC12345678.001/2014/02/28/0005.day", Report5());
     folder.Write("ABC12345678.001/2014/03/01/0006.day", Report6());
     folder.Write("ABC12345678.001/2014/03/02/0007.day", Report7());
-    selector.ReportFolder = folder.Path();
-    selector.Load();
+    selector.Load(folder.Path());
   }
 
   TempFolder folder;

@@ -1,4 +1,4 @@
-#include "reports/report_choices.h"
+#include "journal/report_choices.h"
 
 #include "common/format.h"
 #include "common/integer.h"
@@ -47,21 +47,18 @@ std::optional<int32_t> ReportChoices::LastClosedNumber() const {
   return StrToInt(Numbers[*LastClosed]);
 }
 
-std::optional<ReportChoices> FillReportChoices(const CardSelector& selector) {
-  if (selector.SelectedEcr() == nullptr) return std::nullopt;
+ReportChoices FillReportChoices(const TSDCard& card) {
   ReportChoices choices;
-  const TSDCard* card = selector.SelectedCard();
-  if (card == nullptr) return choices;
-  for (const TYear& year : card->Years) {
+  for (const TYear& year : card.Years) {
     for (const TMonth& month : year.Months) {
       choices.Months.push_back(Format("%s/%s", {year.Name, month.Name}));
     }
   }
-  ForEachReport(*card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+  ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
     if (!report.Date.IsZero()) choices.LastClosed = choices.Numbers.size();
     choices.Numbers.push_back(Format("%d", {report.Number}));
   });
-  choices.Period = DefaultPeriod(*card);
+  choices.Period = DefaultPeriod(card);
   return choices;
 }
 

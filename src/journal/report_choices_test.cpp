@@ -1,7 +1,8 @@
-#include "reports/report_choices.h"
+#include "journal/report_choices.h"
 
 #include <gtest/gtest.h>
 
+#include "journal/card_selector.h"
 #include "testing/search_card.h"
 
 namespace ej {
@@ -29,8 +30,7 @@ struct LoadedFolder {
   explicit LoadedFolder(const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [path, text] : files) folder.Write(path, text);
     folder.MakeFolder("ABC12345678.001");
-    selector.ReportFolder = folder.Path();
-    selector.Load();
+    selector.Load(folder.Path());
   }
   testing::TempFolder folder;
   CardSelector selector;
@@ -38,14 +38,13 @@ struct LoadedFolder {
 
 TEST(ReportChoicesTest, ListTheCardsMonthsNumbersAndRange) {
   testing::SearchCard card;
-  const auto choices = FillReportChoices(card.selector);
-  ASSERT_TRUE(choices.has_value());
+  const ReportChoices* choices = &card.selector.Choices();
   EXPECT_EQ(choices->Months, (std::vector<std::string>{"2014/02", "2014/03"}));
   EXPECT_EQ(choices->Numbers, (std::vector<std::string>{"5", "6", "7"}));
   EXPECT_EQ(choices->FirstNumber(), 5);
   EXPECT_EQ(choices->LastNumber(), 7);
   EXPECT_EQ(choices->LastClosedNumber(), 6) << "report 7's day is still open";
-  EXPECT_FALSE(FillReportChoices(CardSelector()).has_value());
+  EXPECT_TRUE(CardSelector().Choices().Numbers.empty()) << "no card, no choices";
 }
 
 // The open day's report has no date, so the card's last report date is 0; the pickers default to
@@ -84,8 +83,7 @@ TEST(ReportChoicesTest, AnOpenCardsPeriodCoversEveryDatedDocument) {
   };
   for (const auto& c : cases) {
     LoadedFolder loaded(c.files);
-    const auto choices = FillReportChoices(loaded.selector);
-    ASSERT_TRUE(choices.has_value()) << c.what;
+    const ReportChoices* choices = &loaded.selector.Choices();
     EXPECT_EQ(Text(choices->Period.FromDate), c.from) << c.what;
     EXPECT_EQ(Text(choices->Period.ToDate), c.to) << c.what;
     EXPECT_EQ(loaded.selector.Labels().FromDate, c.fromLabel) << c.what;
@@ -100,18 +98,16 @@ TEST(ReportChoicesTest, AClosedCardKeepsItsReportDates) {
   folder.Write("ABC12345678.001/2014/02/28/0005.day", testing::Report5());
   folder.Write("ABC12345678.001/2014/03/01/0006.day", testing::Report6());
   CardSelector selector;
-  selector.ReportFolder = folder.Path();
-  selector.Load();
+  selector.Load(folder.Path());
   const CardPeriod period = DefaultPeriod(*selector.SelectedCard());
   EXPECT_EQ(period.FromDate, D(28, 2, 2014));
   EXPECT_EQ(period.ToDate, D(1, 3, 2014));
-  EXPECT_EQ(FillReportChoices(selector)->LastClosedNumber(), 6) << "the last report is closed";
+  EXPECT_EQ(selector.Choices().LastClosedNumber(), 6) << "the last report is closed";
 }
 
 TEST(ReportChoicesTest, ACardWithoutReportsHasNoNumbers) {
   LoadedFolder loaded({});
-  const auto choices = FillReportChoices(loaded.selector);
-  ASSERT_TRUE(choices.has_value());
+  const ReportChoices* choices = &loaded.selector.Choices();
   EXPECT_TRUE(choices->Numbers.empty());
   EXPECT_FALSE(choices->FirstNumber().has_value());
   EXPECT_FALSE(choices->LastNumber().has_value());

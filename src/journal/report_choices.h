@@ -1,6 +1,7 @@
 // What both search panels' range inputs hold once a card is chosen: the month list, the report
-// numbers of the four number lists, and the period the date pickers start with. The window and
-// the command line both take their defaults from here.
+// numbers of the four number lists, and the period the date pickers start with. The card
+// selector works them out once per card choice; the window and the command line both take their
+// defaults from there.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 #include "common/date_time.h"
 #include "journal/card.h"
-#include "journal/card_selector.h"
 
 namespace ej {
 
@@ -43,8 +43,7 @@ struct ReportChoices {
   std::optional<int32_t> LastClosedNumber() const;
 };
 
-// Nothing when no register is selected (the window then keeps its number lists); empty lists
-// and a zero period when the register has no selected card.
-std::optional<ReportChoices> FillReportChoices(const CardSelector& selector);
+// The month list, the number lists and the period of the card's index.
+ReportChoices FillReportChoices(const TSDCard& card);
 
 }  // namespace ej

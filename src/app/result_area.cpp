@@ -1,0 +1,114 @@
+#include "app/result_area.h"
+
+#include <QListView>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/found_entries_model.h"
+#include "app/journal_font.h"
+#include "app/result_panel.h"
+
+namespace ej::app {
+
+ResultArea::ResultArea(QWidget* parent) : QWidget(parent) {
+  setObjectName("pnlResultArea");
+  pcResult_ = new QStackedWidget(this);
+  pcResult_->setObjectName("pcResult");
+  auto* TabSheet1 = new QWidget;
+  TabSheet1->setObjectName("TabSheet1");
+  frmResult_ = new ResultPanel("frmResult");
+  frmResult_->PrintButton()->setToolTip("Print");
+  frmResult_->SaveButton()->setToolTip("Save As...");
+  frmResultListing_ = new ResultPanel("frmResultListing");
+  frmResultListing_->SetPrintLayout(ResultPanel::PrintLayout::kListing);
+  pcResult_->addWidget(TabSheet1);
+  pcResult_->addWidget(frmResult_);
+  pcResult_->addWidget(NewFoundEntriesPage());
+  pcResult_->addWidget(frmResultListing_);
+  pcResult_->hide();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pcResult_);
+}
+
+QWidget* ResultArea::NewFoundEntriesPage() {
+  foundEntries_ = new FoundEntriesModel(this);
+  lbReceipts_ = new QListView;
+  lbReceipts_->setObjectName("lbReceipts");
+  lbReceipts_->setModel(foundEntries_);
+  lbReceipts_->setFont(JournalFont());
+  lbReceipts_->setUniformItemSizes(true);
+  lbReceipts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lbReceipts_->setSelectionMode(QAbstractItemView::SingleSelection);
+  frmResultByItems_ = new ResultPanel("frmResultByItems");
+  frmResultByItems_->PrintButton()->setToolTip("Print");
+  frmResultByItems_->SaveButton()->setToolTip("Save As...");
+  auto* TabSheet3 = new QSplitter(Qt::Horizontal);
+  TabSheet3->setObjectName("TabSheet3");
+  TabSheet3->setChildrenCollapsible(false);
+  TabSheet3->addWidget(lbReceipts_);
+  TabSheet3->addWidget(frmResultByItems_);
+  TabSheet3->setStretchFactor(1, 1);
+  TabSheet3->setSizes({207, 700});
+  connect(lbReceipts_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) emit foundEntryChosen(current.row());
+          });
+  return TabSheet3;
+}
+
+void ResultArea::Hide() {
+  SelectPage(ResultPage::kEmpty);
+  pcResult_->hide();
+}
+
+void ResultArea::SelectPage(ResultPage page) { pcResult_->setCurrentIndex(static_cast<int>(page)); }
+
+void ResultArea::ShowPage(ResultPage page) {
+  SelectPage(page);
+  pcResult_->show();
+}
+
+ResultPage ResultArea::CurrentPage() const {
+  return static_cast<ResultPage>(pcResult_->currentIndex());
+}
+
+void ResultArea::ShowReportResult(const std::vector<std::string>& lines) {
+  SelectPage(ResultPage::kReport);
+  frmResult_->SetLines(lines);
+  pcResult_->show();
+}
+
+void ResultArea::ClearReportResult() {
+  frmResult_->Clear();
+  Hide();
+}
+
+void ResultArea::ClearItemResults() {
+  foundEntries_->Clear();
+  frmResultByItems_->Clear();
+  frmResultListing_->Clear();
+}
+
+void ResultArea::ShowFoundEntries(FoundList entries) {
+  foundEntries_->SetEntries(std::move(entries));
+  ShowPage(ResultPage::kFoundEntries);
+}
+
+int ResultArea::FoundEntryCount() const { return foundEntries_->rowCount(); }
+
+const FoundView& ResultArea::FoundEntry(int row) const { return foundEntries_->View(row); }
+
+void ResultArea::ShowEntryText(const std::vector<std::string>& lines) {
+  frmResultByItems_->SetLines(lines);
+}
+
+void ResultArea::ShowListing(const std::vector<std::string>& lines) {
+  frmResultListing_->SetLines(lines);
+  ShowPage(ResultPage::kListing);
+}
+
+}  // namespace ej::app
