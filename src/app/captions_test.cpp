@@ -106,8 +106,9 @@ class CaptionsTest : public QObject {
       const QObject* panel = Control<QObject>(&window, h.container);
       QCOMPARE(Control<QWidget>(panel, h.control)->toolTip(), h.hint);
     }
-    QCOMPARE(window.Messages().IncorrectPeriodMsg, std::string("Incorrect period!"));
-    QCOMPARE(window.Messages().IncorrectNumRptMsg, std::string("Incorrect numbers of reports!"));
+    const RangeMessages messages = TranslateCaptions(window, IniFile("no such file"));
+    QCOMPARE(messages.IncorrectPeriodMsg, std::string("Incorrect period!"));
+    QCOMPARE(messages.IncorrectNumRptMsg, std::string("Incorrect numbers of reports!"));
   }
 
   void theFilesRules() {
@@ -154,13 +155,14 @@ class CaptionsTest : public QObject {
       return shown;
     };
     const QStringList builtIn = texts();
-    window.SetMessages(TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.ini")));
+    TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.ini"));
     QCOMPARE(texts(), builtIn);
-    window.SetMessages(TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.pl.ini")));
+    const RangeMessages polish =
+        TranslateCaptions(window, IniFile(EJ_DOCS_FOLDER "/Strings.pl.ini"));
     QCOMPARE(Shown(window, nullptr, "btnSearchItems"), QString::fromUtf8("Szukaj towarów"));
     QCOMPARE(Shown(window, nullptr, "rbFull"), QString::fromUtf8("Pełny"));
     QCOMPARE(Shown(window, nullptr, "gbTypeData"), QString::fromUtf8(" Rodzaj raportu "));
-    QCOMPARE(window.Messages().IncorrectPeriodMsg, Utf8ToCp1250("Nieprawidłowy okres!"));
+    QCOMPARE(polish.IncorrectPeriodMsg, Utf8ToCp1250("Nieprawidłowy okres!"));
     QVERIFY(texts() != builtIn);
   }
 
@@ -170,7 +172,6 @@ class CaptionsTest : public QObject {
     journal.Write("ABC12345678.001/2014/02/28/0005.day", ej::testing::Report5());
     MainWindow window(QString::fromStdString(journal.Path().string()));
     Translate(window, Utf8ToCp1250("[fmMain_SD_REPORT_VIEW]\r\nIncorrectPeriod=Zły okres\r\n"));
-    QCOMPARE(window.Messages().IncorrectPeriodMsg, Utf8ToCp1250("Zły okres"));
     window.show();
     testing::RecordedBoxes boxes;
     Control<QAbstractButton>(&window, "btnByItems")->click();

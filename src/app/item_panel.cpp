@@ -46,26 +46,26 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
   rbByPeriodItems_->setChecked(true);
   lblFromRptNumItems_ = Named<QLabel>("lblFromRptNumItems", rangeBox);
   lblToRptNumItems_ = Named<QLabel>("lblToRptNumItems", rangeBox);
-  cbFromRptNumItems_ = NewChoiceList("cbFromRptNumItems", rangeBox);
-  cbToRptNumItems_ = NewChoiceList("cbToRptNumItems", rangeBox);
+  range_.FromNumber = NewChoiceList("cbFromRptNumItems", rangeBox);
+  range_.ToNumber = NewChoiceList("cbToRptNumItems", rangeBox);
   lblFromDate_ = Named<QLabel>("lblFromDate", rangeBox);
   lblToDate_ = Named<QLabel>("lblToDate", rangeBox);
-  dtpFromDate_ = NewDatePicker("dtpFromDate", rangeBox);
-  dtpToDate_ = NewDatePicker("dtpToDate", rangeBox);
+  range_.FromDate = NewDatePicker("dtpFromDate", rangeBox);
+  range_.ToDate = NewDatePicker("dtpToDate", rangeBox);
   auto* range = new QGridLayout(rangeBox);
   range->setContentsMargins(0, 0, 0, 0);
   range->setVerticalSpacing(2);
   range->setColumnMinimumWidth(0, 12);
   range->addWidget(rbByRptNUmItems_, 0, 0, 1, 3);
   range->addWidget(lblFromRptNumItems_, 1, 1);
-  range->addWidget(cbFromRptNumItems_, 1, 2);
+  range->addWidget(range_.FromNumber, 1, 2);
   range->addWidget(lblToRptNumItems_, 2, 1);
-  range->addWidget(cbToRptNumItems_, 2, 2);
+  range->addWidget(range_.ToNumber, 2, 2);
   range->addWidget(rbByPeriodItems_, 3, 0, 1, 3);
   range->addWidget(lblFromDate_, 4, 1);
-  range->addWidget(dtpFromDate_, 4, 2);
+  range->addWidget(range_.FromDate, 4, 2);
   range->addWidget(lblToDate_, 5, 1);
-  range->addWidget(dtpToDate_, 5, 2);
+  range->addWidget(range_.ToDate, 5, 2);
   range->setColumnStretch(2, 1);
   EnableRangeInputs(false);
 
@@ -126,9 +126,8 @@ void ItemPanel::rbNoFiscalReceiptsClick() { EnableCriterionInputs(false, false, 
 void ItemPanel::rbReportsClick() { EnableCriterionInputs(false, false, false); }
 
 void ItemPanel::EnableRangeInputs(bool numbers) {
-  SetEnabled({lblFromRptNumItems_, lblToRptNumItems_, cbFromRptNumItems_, cbToRptNumItems_},
-             numbers);
-  SetEnabled({lblFromDate_, lblToDate_, dtpFromDate_, dtpToDate_}, !numbers);
+  SetEnabled({lblFromRptNumItems_, lblToRptNumItems_, range_.FromNumber, range_.ToNumber}, numbers);
+  SetEnabled({lblFromDate_, lblToDate_, range_.FromDate, range_.ToDate}, !numbers);
 }
 
 void ItemPanel::rbByRptNUmItemsClick() { EnableRangeInputs(true); }
@@ -147,22 +146,14 @@ ItemSearchInputs ItemPanel::ReadInputs() const {
   in.VatLetter = ToJournal(cbVAT_->currentText()).front();
   in.NameText = ToJournal(eItemName_->text());
   in.ByNumbers = !rbByPeriodItems_->isChecked();
-  in.FromDate = PickedDate(dtpFromDate_);
-  in.ToDate = PickedDate(dtpToDate_);
-  in.FromNumber = SelectedNumber(cbFromRptNumItems_);
-  in.ToNumber = SelectedNumber(cbToRptNumItems_);
+  range_.ReadInto(in);
   return in;
 }
 
-void ItemPanel::SetPeriod(const CardPeriod& period) {
-  ShowDate(dtpFromDate_, period.FromDate);
-  ShowDate(dtpToDate_, period.ToDate);
-}
+void ItemPanel::SetPeriod(const CardPeriod& period) { range_.ShowPeriod(period); }
 
 void ItemPanel::SetNumbers(const std::vector<std::string>& numbers) {
-  const int last = static_cast<int>(numbers.size()) - 1;
-  FillChoices(cbFromRptNumItems_, numbers, numbers.empty() ? -1 : 0);
-  FillChoices(cbToRptNumItems_, numbers, last);
+  range_.FillNumbers(numbers, numbers.empty() ? std::nullopt : std::optional(numbers.size() - 1));
 }
 
 }  // namespace ej::app

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "app/range_inputs.h"
 #include "journal/report_choices.h"
 #include "search/item_search.h"
 
@@ -68,12 +69,9 @@ class ItemPanel : public QWidget {
   QRadioButton* rbByPeriodItems_;
   QLabel* lblFromRptNumItems_;
   QLabel* lblToRptNumItems_;
-  QComboBox* cbFromRptNumItems_;
-  QComboBox* cbToRptNumItems_;
   QLabel* lblFromDate_;
   QLabel* lblToDate_;
-  QDateEdit* dtpFromDate_;
-  QDateEdit* dtpToDate_;
+  RangeInputs range_;  // dtpFromDate, dtpToDate, cbFromRptNumItems, cbToRptNumItems
   QPushButton* btnSearchItems_;
 };
 

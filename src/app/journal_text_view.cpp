@@ -71,12 +71,6 @@ QString JournalTextView::LineText(int line) const {
   return line < LineCount() ? ToDisplay((*lines_)[static_cast<size_t>(line)]) : QString();
 }
 
-QString JournalTextView::Text() const {
-  QStringList lines;
-  for (int line = 0; line < LineCount(); ++line) lines << LineText(line);
-  return lines.join('\n');
-}
-
 QString JournalTextView::SelectedText() const {
   const Position from = std::min(anchor_, cursor_);
   const Position to = std::max(anchor_, cursor_);

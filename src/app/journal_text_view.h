@@ -16,13 +16,6 @@ class JournalTextView : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
-  // A place in the text: a line and a column (a character, one byte of the journal's code page).
-  struct Position {
-    int line = 0;
-    int column = 0;
-    auto operator<=>(const Position&) const = default;
-  };
-
   explicit JournalTextView(QWidget* parent = nullptr);
 
   // Shows `lines`, which the caller keeps alive and unchanged until the next SetLines; the view
@@ -30,14 +23,13 @@ class JournalTextView : public QAbstractScrollArea {
   void SetLines(const std::vector<std::string>* lines);
 
   int LineCount() const;
+  // Line `line` as shown; empty past the last line.
+  QString LineText(int line) const;
   // The first line on the screen.
   int TopLine() const;
-  Position Cursor() const { return cursor_; }
   bool HasSelection() const { return anchor_ != cursor_; }
   // The selected text, lines parted by "\n".
   QString SelectedText() const;
-  // Every line, parted by "\n" (for tests and small texts).
-  QString Text() const;
 
   void SelectAll();
   void Copy() const;
@@ -55,11 +47,17 @@ class JournalTextView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // A place in the text: a line and a column (a character, one byte of the journal's code page).
+  struct Position {
+    int line = 0;
+    int column = 0;
+    auto operator<=>(const Position&) const = default;
+  };
+
   int LineHeight() const;
   int CharWidth() const;
   int VisibleLines() const;
   int LineLength(int line) const;
-  QString LineText(int line) const;
   void UpdateScrollBars();
   Position PositionAt(const QPoint& point) const;
   // Moves the cursor, keeping the anchor when `select`, and scrolls it into view.

@@ -40,12 +40,11 @@ class JournalTextViewTest : public QObject {
 
   void showsTheLinesDecoded() {
     QCOMPARE(view_->LineCount(), 3);
-    QCOMPARE(view_->Text(),
-             QString::fromUtf8("PARAGON FISKALNY\nŻÓŁTY SER 1x5.70\nS U M A   PLN 5.70"));
+    QCOMPARE(view_->LineText(1), QString::fromUtf8("ŻÓŁTY SER 1x5.70"));
+    QCOMPARE(view_->LineText(3), QString());
     QVERIFY(!view_->HasSelection());
     view_->SetLines(nullptr);
     QCOMPARE(view_->LineCount(), 0);
-    QCOMPARE(view_->Text(), QString());
   }
 
   void selectingWithTheMouse() {
@@ -108,11 +107,13 @@ class JournalTextViewTest : public QObject {
     QVERIFY(visible > 3);
     QTest::keyClick(view_.get(), Qt::Key_PageDown);
     QTest::keyClick(view_.get(), Qt::Key_PageDown);
-    QCOMPARE(view_->Cursor().line, 2 * visible);
+    QTest::keyClick(view_.get(), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(view_->SelectedText(), "LINE " + QString::number(2 * visible));
     QVERIFY(view_->TopLine() > 0);
     QTest::keyClick(view_.get(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(view_->TopLine(), 200000 - visible);
-    QCOMPARE(view_->Cursor().line, 199999);
+    QTest::keyClick(view_.get(), Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(view_->SelectedText(), QString("LINE 199999"));
     QVERIFY(!view_->grab().isNull());
     view_->verticalScrollBar()->setValue(1000);
     QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, At(1000, 0));
@@ -120,7 +121,9 @@ class JournalTextViewTest : public QObject {
     QCOMPARE(view_->SelectedText(), QString("LINE 1000"));
     view_->SetLines(&lines_);
     QCOMPARE(view_->TopLine(), 0);
-    QVERIFY(view_->Cursor() == JournalTextView::Position());
+    QVERIFY(!view_->HasSelection());
+    QTest::keyClick(view_.get(), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(view_->SelectedText(), QString("PARAGON FISKALNY"));  // the cursor is at the top
   }
 };
 

@@ -15,22 +15,17 @@ std::ofstream& Log() {
 
 }  // namespace
 
-int OpenLogFile() {
-  if (Log().is_open()) return 2;
+void OpenLogFile() {
   const QString base = ProgramBaseName();
-  if (base.isEmpty()) return 8;
+  if (Log().is_open() || base.isEmpty()) return;
   Log().open(ProgramDataFolder() / ToPath(base + ".log"), std::ios::app | std::ios::binary);
-  if (Log().is_open()) return 0;
   Log().clear();
-  return 4;
 }
 
-int CloseLogFile() {
-  if (!Log().is_open()) return 1;
+void CloseLogFile() {
+  if (!Log().is_open()) return;
   Log().close();
-  if (!Log().fail()) return 0;
   Log().clear();
-  return 5;
 }
 
 }  // namespace ej::app

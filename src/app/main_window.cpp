@@ -96,7 +96,7 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
 
   reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings();
   eRptFolder_->setText(reportFolder_);
-  messages_ = TranslateCaptions(*this, IniFile(StringsFilePath()));
+  SetMessages(TranslateCaptions(*this, IniFile(StringsFilePath())));
   const QString version = QString::fromStdString(VersionText());
   setWindowTitle("Merkal Trelvio " + version);
   SetApplicationTitle("Merkal TVX " + version);

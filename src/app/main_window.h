@@ -32,8 +32,7 @@ class MainWindow : public QMainWindow {
                       QWidget* parent = nullptr);
 
   QString ReportFolder() const { return reportFolder_; }
-  // The two range errors' texts, which the caption translation replaces.
-  const RangeMessages& Messages() const { return messages_; }
+  // The two range errors' texts: the caption translation's, read from Strings.ini at start.
   void SetMessages(RangeMessages messages) { messages_ = std::move(messages); }
   // The "today" of periodic reports; the current local time unless a test sets it.
   void SetClock(Clock clock) { clock_ = std::move(clock); }

@@ -549,7 +549,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(Entries(), Qt::Key_Up);
     JournalTextView* memo = Memo("frmResultByItems");
     QCOMPARE(MemoLines(memo).at(2), QString("------------ KOPIA  KONTROLNA ------------"));
-    QVERIFY(memo->Cursor() == JournalTextView::Position());
+    QVERIFY(!memo->HasSelection());
     QCOMPARE(memo->TopLine(), 0);
   }
 

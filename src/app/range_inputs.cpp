@@ -23,12 +23,14 @@ QComboBox* NewChoiceList(const QString& name, QWidget* parent) {
   return list;
 }
 
+namespace {
+
 void ShowDate(QDateEdit* picker, DateTime date) {
   picker->setVisible(!date.IsZero());
   picker->setDate(ToQDate(date));
 }
 
-DateTime PickedDate(const QDateEdit* picker) { return FromQDate(picker->date()); }
+}  // namespace
 
 void FillChoices(QComboBox* list, const std::vector<std::string>& texts, int selected) {
   list->clear();
@@ -39,7 +41,20 @@ void FillChoices(QComboBox* list, const std::vector<std::string>& texts, int sel
   list->setCurrentIndex(selected);
 }
 
-std::optional<int32_t> SelectedNumber(const QComboBox* list) {
+void RangeInputs::ShowPeriod(const CardPeriod& period) const {
+  ShowDate(FromDate, period.FromDate);
+  ShowDate(ToDate, period.ToDate);
+}
+
+void RangeInputs::FillNumbers(const std::vector<std::string>& numbers,
+                              std::optional<size_t> to) const {
+  FillChoices(FromNumber, numbers, numbers.empty() ? -1 : 0);
+  FillChoices(ToNumber, numbers, to ? static_cast<int>(*to) : -1);
+}
+
+DateTime RangeInputs::PickedDate(const QDateEdit* picker) { return FromQDate(picker->date()); }
+
+std::optional<int32_t> RangeInputs::SelectedNumber(const QComboBox* list) {
   if (list->currentIndex() < 0) return std::nullopt;
   return StrToInt(ToJournal(list->currentText()));
 }

@@ -19,27 +19,27 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
   rbByPeriod_->setChecked(true);
   lblFromDateReport_ = Named<QLabel>("lblFromDateReport", gbTypeReport);
   lblToDateReport_ = Named<QLabel>("lblToDateReport", gbTypeReport);
-  dtpFromDateReport_ = NewDatePicker("dtpFromDateReport", gbTypeReport);
-  dtpToDateReport_ = NewDatePicker("dtpToDateReport", gbTypeReport);
+  range_.FromDate = NewDatePicker("dtpFromDateReport", gbTypeReport);
+  range_.ToDate = NewDatePicker("dtpToDateReport", gbTypeReport);
   rbByNumber_ = Named<QRadioButton>("rbByNumber", gbTypeReport);
   lblFromNumReport_ = Named<QLabel>("lblFromNumReport", gbTypeReport);
   lblToNumReport_ = Named<QLabel>("lblToNumReport", gbTypeReport);
-  cbFromReportNum_ = NewChoiceList("cbFromReportNum", gbTypeReport);
-  cbToReportNum_ = NewChoiceList("cbToReportNum", gbTypeReport);
+  range_.FromNumber = NewChoiceList("cbFromReportNum", gbTypeReport);
+  range_.ToNumber = NewChoiceList("cbToReportNum", gbTypeReport);
   auto* type = new QGridLayout(gbTypeReport);
   type->setVerticalSpacing(2);
   type->addWidget(rbByMonth_, 0, 0);
   type->addWidget(cbByMonth_, 0, 1, 1, 2);
   type->addWidget(rbByPeriod_, 1, 0);
   type->addWidget(lblFromDateReport_, 1, 1, Qt::AlignRight);
-  type->addWidget(dtpFromDateReport_, 1, 2);
+  type->addWidget(range_.FromDate, 1, 2);
   type->addWidget(lblToDateReport_, 1, 3, Qt::AlignRight);
-  type->addWidget(dtpToDateReport_, 1, 4);
+  type->addWidget(range_.ToDate, 1, 4);
   type->addWidget(rbByNumber_, 2, 0);
   type->addWidget(lblFromNumReport_, 2, 1, Qt::AlignRight);
-  type->addWidget(cbFromReportNum_, 2, 2);
+  type->addWidget(range_.FromNumber, 2, 2);
   type->addWidget(lblToNumReport_, 2, 3, Qt::AlignRight);
-  type->addWidget(cbToReportNum_, 2, 4);
+  type->addWidget(range_.ToNumber, 2, 4);
   type->setColumnStretch(5, 1);
 
   auto* gbTypeData = Named<QGroupBox>("gbTypeData", this);
@@ -71,8 +71,8 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void ReportPanel::EnableSelectionInputs(bool month, bool period, bool numbers) {
-  SetEnabled({lblFromDateReport_, lblToDateReport_, dtpFromDateReport_, dtpToDateReport_}, period);
-  SetEnabled({lblFromNumReport_, lblToNumReport_, cbFromReportNum_, cbToReportNum_}, numbers);
+  SetEnabled({lblFromDateReport_, lblToDateReport_, range_.FromDate, range_.ToDate}, period);
+  SetEnabled({lblFromNumReport_, lblToNumReport_, range_.FromNumber, range_.ToNumber}, numbers);
   cbByMonth_->setEnabled(month);
   if (month) rbFull_->setChecked(true);
   rbShort_->setEnabled(!month);
@@ -89,27 +89,18 @@ ReportSearchInputs ReportPanel::ReadInputs() const {
   if (rbByNumber_->isChecked()) in.Selection = ReportSelection::kByNumber;
   in.Full = rbFull_->isChecked();
   in.MonthText = ToJournal(cbByMonth_->currentText());
-  in.FromDate = PickedDate(dtpFromDateReport_);
-  in.ToDate = PickedDate(dtpToDateReport_);
-  in.FromNumber = SelectedNumber(cbFromReportNum_);
-  in.ToNumber = SelectedNumber(cbToReportNum_);
+  range_.ReadInto(in);
   return in;
 }
 
-void ReportPanel::SetPeriod(const CardPeriod& period) {
-  ShowDate(dtpFromDateReport_, period.FromDate);
-  ShowDate(dtpToDateReport_, period.ToDate);
-}
-
-void ReportPanel::ClearMonths() { cbByMonth_->clear(); }
+void ReportPanel::SetPeriod(const CardPeriod& period) { range_.ShowPeriod(period); }
 
 void ReportPanel::SetMonths(const std::vector<std::string>& months) {
   FillChoices(cbByMonth_, months, months.empty() ? -1 : 0);
 }
 
 void ReportPanel::SetNumbers(const std::vector<std::string>& numbers, std::optional<size_t> to) {
-  FillChoices(cbFromReportNum_, numbers, numbers.empty() ? -1 : 0);
-  FillChoices(cbToReportNum_, numbers, to ? static_cast<int>(*to) : -1);
+  range_.FillNumbers(numbers, to);
 }
 
 }  // namespace ej::app

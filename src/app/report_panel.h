@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "app/range_inputs.h"
 #include "journal/report_choices.h"
 #include "reports/report_selection.h"
 
@@ -30,7 +31,6 @@ class ReportPanel : public QWidget {
   // From, entry `to` in To (none when nothing).
   void SetMonths(const std::vector<std::string>& months);
   void SetNumbers(const std::vector<std::string>& numbers, std::optional<size_t> to);
-  void ClearMonths();
 
   // The selection handlers set the enabled states; the month form is always full.
   void rbByMonthClick();
@@ -51,13 +51,10 @@ class ReportPanel : public QWidget {
   QRadioButton* rbByPeriod_;
   QLabel* lblFromDateReport_;
   QLabel* lblToDateReport_;
-  QDateEdit* dtpFromDateReport_;
-  QDateEdit* dtpToDateReport_;
   QRadioButton* rbByNumber_;
   QLabel* lblFromNumReport_;
   QLabel* lblToNumReport_;
-  QComboBox* cbFromReportNum_;
-  QComboBox* cbToReportNum_;
+  RangeInputs range_;  // dtpFromDateReport, dtpToDateReport, cbFromReportNum, cbToReportNum
   QRadioButton* rbShort_;
   QRadioButton* rbFull_;
   QPushButton* btnSearchReports_;

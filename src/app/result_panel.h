@@ -42,7 +42,6 @@ class ResultPanel : public QWidget {
 
   QToolButton* PrintButton() const { return btnPrint_; }
   QToolButton* SaveButton() const { return btnSave_; }
-  JournalTextView* Memo() const { return memResult_; }
 
  private:
   void Print(QPrinter& printer) const;

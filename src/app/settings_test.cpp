@@ -42,20 +42,21 @@ class SettingsTest : public QObject {
   }
 
   void theFirstStartMakesTheFolderAndAnEmptyLogButNoSettings() {
-    QCOMPARE(OpenLogFile(), 0);
-    QCOMPARE(OpenLogFile(), 2);
+    OpenLogFile();
+    OpenLogFile();
     MainWindow window;
     const std::string base = ProgramBaseName().toStdString();
+    const std::filesystem::path log = programFolder_ / (base + ".log");
     QVERIFY(std::filesystem::is_directory(programFolder_));
-    QCOMPARE(ej::testing::ReadBytes(programFolder_ / (base + ".log")), std::string());
+    QCOMPARE(ej::testing::ReadBytes(log), std::string());
     QVERIFY(!std::filesystem::exists(programFolder_ / (base + ".ini")));
     QCOMPARE(Control<QLineEdit>(&window, "eRptFolder")->text(), QString());
-    QCOMPARE(CloseLogFile(), 0);
-    QCOMPARE(CloseLogFile(), 1);
+    CloseLogFile();
+    CloseLogFile();
     home_->Write(base + "/" + base + ".log", "kept");
-    QCOMPARE(OpenLogFile(), 0);
-    QCOMPARE(CloseLogFile(), 0);
-    QCOMPARE(ej::testing::ReadBytes(programFolder_ / (base + ".log")), std::string("kept"));
+    OpenLogFile();
+    CloseLogFile();
+    QCOMPARE(ej::testing::ReadBytes(log), std::string("kept"));
   }
 
   void theFolderButton() {
@@ -114,7 +115,7 @@ class SettingsTest : public QObject {
   void anUnwritablePerUserFolder() {
     home_->Write("blocked", "a file where the folder should be");
     SetLocalAppDataFolderForTests(Text(home_->Path() / "blocked"));
-    QCOMPARE(OpenLogFile(), 4);
+    OpenLogFile();
     const std::filesystem::path existing = home_->MakeFolder("Raporty");
     MainWindow window;
     RecordedBoxes dialogs;
@@ -135,7 +136,7 @@ class SettingsTest : public QObject {
   void aFreshAccountGetsEveryFolderMade() {
     const std::filesystem::path fresh = home_->Path() / ".local" / "share";
     SetLocalAppDataFolderForTests(Text(fresh));
-    QCOMPARE(OpenLogFile(), 0);
+    OpenLogFile();
     const std::string base = ProgramBaseName().toStdString();
     QVERIFY(std::filesystem::is_regular_file(fresh / base / (base + ".log")));
     const std::filesystem::path existing = home_->MakeFolder("Raporty");

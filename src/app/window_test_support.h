@@ -92,7 +92,9 @@ inline QStringList ListTexts(const QListView* list) {
 }
 
 inline QStringList MemoLines(const JournalTextView* memo) {
-  return memo->LineCount() == 0 ? QStringList() : memo->Text().split('\n');
+  QStringList lines;
+  for (int line = 0; line < memo->LineCount(); ++line) lines << memo->LineText(line);
+  return lines;
 }
 
 }  // namespace ej::app::testing

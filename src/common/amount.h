@@ -37,13 +37,6 @@ class Amount {
 
   constexpr Amount() = default;
   static constexpr Amount FromRaw(int64_t raw) { return Amount(raw); }
-  static constexpr Amount FromUnits(int64_t units) {
-    if (units > std::numeric_limits<int64_t>::max() / kScale ||
-        units < std::numeric_limits<int64_t>::min() / kScale) {
-      ThrowIntegerOverflow();
-    }
-    return Amount(units * kScale);
-  }
 
   constexpr int64_t Raw() const { return raw_; }
   constexpr bool IsZero() const { return raw_ == 0; }

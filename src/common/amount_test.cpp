@@ -151,8 +151,8 @@ TEST(AmountTest, ArithmeticOutOfRangeRaisesIntegerOverflow) {
          a += one;
          return a;
        }},
-      {"units past the range", [] { return Amount::FromUnits(int64_t{1} << 60); }},
-      {"a product past the range", [&] { return MulDiv(max, Amount::FromUnits(2), 1); }},
+      {"a product past the range",
+       [&] { return MulDiv(max, Amount::FromRaw(2 * Amount::kScale), 1); }},
       {"a share past the range", [&] { return PercentOf(max, one); }},
       {"rounding past the range", [&] { return RoundAmount(max, 0); }},
   };
@@ -167,7 +167,7 @@ TEST(AmountTest, ArithmeticOutOfRangeRaisesIntegerOverflow) {
   // The edges themselves are fine.
   EXPECT_EQ((max - one + one).Raw(), max.Raw());
   EXPECT_EQ((min + one - one).Raw(), min.Raw());
-  EXPECT_EQ(MulDiv(max, Amount::FromUnits(1), 1).Raw(), max.Raw());
+  EXPECT_EQ(MulDiv(max, Amount::FromRaw(Amount::kScale), 1).Raw(), max.Raw());
   EXPECT_EQ(RoundAmount(Amount::FromRaw(-99994999), 2).Raw(), -99995000);
 }
 

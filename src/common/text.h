@@ -65,12 +65,6 @@ inline std::string_view Trim(std::string_view text) {
 // blanks up to `width` (the odd blank goes to the right).
 std::string CenterText(std::string_view text, int width = kLineWidth);
 
-// A string of exactly the array's length, every character copied.
-template <size_t N>
-std::string CharsToString(const char (&chars)[N]) {
-  return std::string(chars, N);
-}
-
 // Positions at which `pattern` occurs in `text`, overlapping ones counted; 0 for an empty pattern.
 int CountOccurrences(std::string_view text, std::string_view pattern);
 

@@ -147,18 +147,17 @@ TEST(CardSelectorTest, AFolderWithoutRegistersIsSaidSoAndLeavesNothingSelected) 
   folder.Write("ABC12345678.001/2014/03/01/1.day", ClosedDay("01-03-2014"));
   folder.MakeFolder("empty/notacard");
   folder.Write("a file", "");
-  const std::string path = folder.Path().string();
+  auto path = [&folder](const char* name) { return (folder.Path() / name).string(); };
   const struct {
     std::filesystem::path reportFolder;
     std::string message;
   } cases[] = {
       {"", "No report folder chosen"},
-      {folder.Path() / "missing", "No such report folder: " + path + "/missing"},
-      {folder.Path() / "a file", "Not a folder: " + path + "/a file"},
-      {folder.Path() / "empty",
-       "No register in the report folder " + path +
-           "/empty (each card is a folder named after its register and card, like "
-           "ABC12345678.001)"},
+      {path("missing"), "No such report folder: " + path("missing")},
+      {path("a file"), "Not a folder: " + path("a file")},
+      {path("empty"),
+       "No register in the report folder " + path("empty") +
+           " (each card is a folder named after its register and card, like ABC12345678.001)"},
   };
   for (const auto& c : cases) {
     CardSelector selector;
