@@ -1,6 +1,7 @@
-# Fails when a source file includes a header of a layer it must not depend on. The layers point
-# one way: common <- journal <- search, reports <- app, cli; the core (common, journal, search,
-# reports) includes no Qt header. The test helpers in testing/ serve every layer's tests.
+# Fails when a source file includes a header of a layer it must not depend on, however the include
+# is spelled ("app/x.h", "../app/x.h", <app/x.h>). The layers point one way: common <- journal <-
+# search, reports <- app, cli; the core (common, journal, search, reports) includes no Qt header.
+# The test helpers in testing/ serve every layer's tests, and no production file.
 #   cmake -DSOURCE_DIR=<folder holding the layer folders> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
@@ -12,7 +13,7 @@ set(allowed_journal common journal)
 set(allowed_search common journal search)
 set(allowed_reports common journal reports)
 set(allowed_testing common journal search reports testing)
-set(allowed_cli common journal search reports cli testing)
+set(allowed_cli common journal search reports cli)
 set(allowed_app common journal search reports app)
 set(project_layers common journal search reports testing cli app)
 set(core_layers common journal search reports)
@@ -28,9 +29,13 @@ foreach(layer IN LISTS project_layers)
     endif()
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
-      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/" AND CMAKE_MATCH_1 IN_LIST project_layers)
-        if(NOT CMAKE_MATCH_1 IN_LIST allowed)
-          string(APPEND faults "${file}: a ${layer} file may not include ${CMAKE_MATCH_1}/: ${line}\n")
+      set(included "")
+      if(line MATCHES "#[ \t]*include[ \t]*[\"<](\\.\\.?/)*([a-z_]+)/")
+        set(included ${CMAKE_MATCH_2})
+      endif()
+      if(included IN_LIST project_layers)
+        if(NOT included IN_LIST allowed)
+          string(APPEND faults "${file}: a ${layer} file may not include ${included}/: ${line}\n")
         endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<Q" AND layer IN_LIST core_layers)
         string(APPEND faults "${file}: the core may not include Qt: ${line}\n")
@@ -40,5 +45,7 @@ foreach(layer IN LISTS project_layers)
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Layering broken:\n${faults}")
+  # Each fault on a line of its own, as written (an error message would be wrapped).
+  message(NOTICE "${faults}")
+  message(FATAL_ERROR "Layering broken")
 endif()

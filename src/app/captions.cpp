@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "app/display_text.h"
+#include "app/user_folder.h"
 #include "common/ini_file.h"
 
 namespace ej::app {
@@ -139,7 +140,16 @@ void Apply(QWidget& window, const CaptionRead& read, const QString& text, RangeM
 }  // namespace
 
 std::filesystem::path StringsFilePath() {
-  return ToPath(QCoreApplication::applicationDirPath()) / "Strings.ini";
+  const std::filesystem::path program = ToPath(QCoreApplication::applicationDirPath());
+  const std::filesystem::path beside = program / "Strings.ini";
+  const std::filesystem::path installed =
+      program.parent_path() / "share" / ToPath(ProgramBaseName()) / "Strings.ini";
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(beside, error) &&
+      std::filesystem::is_regular_file(installed, error)) {
+    return installed;
+  }
+  return beside;
 }
 
 QString PaddedExitCaption(QString text) {

@@ -15,7 +15,8 @@ class IniFile;
 
 namespace ej::app {
 
-// Strings.ini in the executable's folder.
+// Strings.ini in the executable's folder; where there is none, the one installed with the
+// program (<prefix>/share/<program>/Strings.ini beside <prefix>/bin), if any.
 std::filesystem::path StringsFilePath();
 
 // Reads every caption, hint and message of the window from `strings` (the built-in English text

@@ -57,9 +57,12 @@ class ResultPanelTest : public QObject {
   void init() { folder_ = std::make_unique<ej::testing::TempFolder>(); }
   void cleanup() { folder_.reset(); }
 
-  void initTestCase() {
-    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
-             "poppler-utils (pdfinfo, pdftotext) is needed: bash scripts/setup.sh installs it");
+  // The printed pages are read back with poppler's tools; without them those tests are skipped.
+  static void NeedPoppler() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+        QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+      QSKIP("poppler-utils (pdfinfo, pdftotext) reads the printouts: bash scripts/setup.sh");
+    }
   }
 
   void savingWritesTheJournalBytes() {
@@ -105,6 +108,7 @@ class ResultPanelTest : public QObject {
   }
 
   void anEmptyPanelSavesAnEmptyFileAndPrintsOnePage() {
+    NeedPoppler();
     ResultPanel panel("frmResult");
     RecordedBoxes dialogs;
     dialogs.saveAnswer = Path("empty.txt");
@@ -129,6 +133,7 @@ class ResultPanelTest : public QObject {
   // A full periodic report of the sample's whole card runs over many pages: every page carries
   // its number and the same total.
   void aLongReportPrintsOnNumberedPages() {
+    NeedPoppler();
     MainWindow window(QString(EJ_SAMPLE_JOURNAL));
     RecordedBoxes dialogs;
     Control<QToolButton>(&window, "btnByReport")->click();
@@ -158,6 +163,7 @@ class ResultPanelTest : public QObject {
 
   // The listing prints full width: a 94-column line stays whole, and there is no footer.
   void theListingPrintsPlainly() {
+    NeedPoppler();
     MainWindow window(QString(""));
     auto* panel = Control<ResultPanel>(&window, "frmResultListing");
     const std::string rule(94, '=');

@@ -280,8 +280,7 @@ TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
       {{"--by", "cancelled", "--name", "x", "--vat", "c"},
        "warning: --name applies only to --by name or name-vat; ignored\n"
        "warning: --vat applies only to --by vat or name-vat; ignored\n"},
-      {{"report", "--month", "2014/03"},
-       "warning: --month applies only to --by month; ignored\n"},
+      {{"report", "--month", "2014/03"}, "warning: --month applies only to --by month; ignored\n"},
       {{"report", "--by", "month", "--short", "--from", "01.03.2014"},
        "warning: --from applies only to --by period or numbers; ignored\n"
        "warning: --short applies only to --by period or numbers; ignored\n"},

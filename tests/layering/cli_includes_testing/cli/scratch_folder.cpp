@@ -1,0 +1,2 @@
+// A production command-line file using a test helper.
+#include "testing/temp_folder.h"
