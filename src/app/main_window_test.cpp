@@ -242,7 +242,8 @@ class MainWindowTest : public QObject {
     QVERIFY2(C<QRadioButton>("rbFull")->isChecked(), "a month selection leaves the full form");
   }
 
-  // Every row of the dispatch table, on card 002 over its whole default period or numbers.
+  // Every criterion, the name modes and the listing switch, on card 002 over its whole default
+  // period or numbers.
   void itemSearchDispatch() {
     Click("btnByItems");
     auto name = [this](const char* text) {
