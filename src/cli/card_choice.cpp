@@ -42,6 +42,23 @@ int FindCardNumber(const TECR& ecr, const std::string& number) {
                      " (cards: " + JoinedList(numbers) + ")");
 }
 
+// The register and card of a scanned folder that --ecr and --card name; with `allowAll`, "all"
+// names no register or card and leaves the first register and its last card.
+CardChoice ChooseCard(CardSelector& selector, const CliOptions& options, bool allowAll) {
+  const auto& registry = selector.Registry();
+  if (registry.empty()) throw CommandError(NoRegisterMessage(selector.ReportFolder()));
+  auto given = [&](const char* name) {
+    const auto value = options.Get(name);
+    return value && !(allowAll && *value == "all") ? value : std::nullopt;
+  };
+  CardChoice choice;
+  if (const auto ecr = given("ecr")) choice.Ecr = FindRegister(selector, *ecr);
+  const TECR& ecr = *registry[static_cast<size_t>(choice.Ecr)];
+  choice.Card = static_cast<int>(ecr.Cards.size()) - 1;
+  if (const auto card = given("card")) choice.Card = FindCardNumber(ecr, Utf8ToCp1250(*card));
+  return choice;
+}
+
 }  // namespace
 
 void ScanFolder(CardSelector& selector, const CliOptions& options) {
@@ -51,14 +68,22 @@ void ScanFolder(CardSelector& selector, const CliOptions& options) {
 
 CardChoice FindCard(CardSelector& selector, const CliOptions& options) {
   ScanFolder(selector, options);
-  const auto& registry = selector.Registry();
-  if (registry.empty()) throw CommandError(NoRegisterMessage(selector.ReportFolder()));
-  CardChoice choice;
-  if (const auto ecr = options.Get("ecr")) choice.Ecr = FindRegister(selector, *ecr);
-  const TECR& ecr = *registry[static_cast<size_t>(choice.Ecr)];
-  choice.Card = static_cast<int>(ecr.Cards.size()) - 1;
-  if (const auto card = options.Get("card")) choice.Card = FindCardNumber(ecr, Utf8ToCp1250(*card));
-  return choice;
+  return ChooseCard(selector, options, false);
+}
+
+ScopeChoice ChooseScope(CardSelector& selector, const CliOptions& options) {
+  ScanFolder(selector, options);
+  ScopeChoice scope;
+  if (options.Get("ecr") == "all") {
+    scope.Scope = FindScope::kEveryRegister;
+    if (options.Has("card")) {
+      scope.Warnings.push_back("warning: --card does not apply to --ecr all; ignored");
+    }
+    return scope;
+  }
+  if (options.Get("card") == "all") scope.Scope = FindScope::kRegister;
+  scope.Card = ChooseCard(selector, options, true);
+  return scope;
 }
 
 void SelectCard(CardSelector& selector, const CliOptions& options) {

@@ -6,6 +6,7 @@
 
 #include "cli/cli_options.h"
 #include "journal/card_selector.h"
+#include "search/document_find.h"
 
 namespace ej::cli {
 
@@ -32,5 +33,14 @@ CardChoice FindCard(CardSelector& selector, const CliOptions& options);
 
 // FindCard, then selects and indexes that card with the parallel build.
 void SelectCard(CardSelector& selector, const CliOptions& options);
+
+// The cards a command over many cards covers: --ecr all (every register; --card is then ignored
+// with a warning), --card all (every card of the register), or the one card FindCard finds.
+struct ScopeChoice {
+  FindScope Scope = FindScope::kCard;
+  CardChoice Card;
+  std::vector<std::string> Warnings;
+};
+ScopeChoice ChooseScope(CardSelector& selector, const CliOptions& options);
 
 }  // namespace ej::cli

@@ -9,36 +9,22 @@
 namespace ej::cli {
 namespace {
 
+// Every option: its name and whether a value follows it. Which commands take which options is
+// the command table's to say.
 struct OptionRule {
   const char* name;
   bool takesValue;
-  std::vector<std::string> commands;  // empty: every command (a global option)
 };
-
-const std::vector<std::string> kCardCommands = {"history", "range", "search", "report"};
 
 const OptionRule kOptions[] = {
-    {"encoding", true, {}},
-    {"now", true, {}},
-    {"help", false, {}},
-    {"version", false, {}},
-    {"ecr", true, kCardCommands},
-    {"card", true, kCardCommands},
-    {"by", true, {"search", "report"}},
-    {"vat", true, {"search"}},
-    {"name", true, {"search"}},
-    {"contains", false, {"search"}},
-    {"listing", false, {"search"}},
-    {"numbers", false, {"search"}},
-    {"show", true, {"search"}},
-    {"from", true, {"search", "report"}},
-    {"to", true, {"search", "report"}},
-    {"month", true, {"report"}},
-    {"short", false, {"report"}},
-    {"pdf", true, {"search", "report"}},
+    {"encoding", true}, {"now", true},          {"help", false},      {"version", false},
+    {"ecr", true},      {"card", true},         {"by", true},         {"vat", true},
+    {"name", true},     {"contains", false},    {"listing", false},   {"numbers", false},
+    {"show", true},     {"from", true},         {"to", true},         {"month", true},
+    {"short", false},   {"pdf", true},          {"kind", true},       {"text", true},
+    {"total", true},    {"total-min", true},    {"total-max", true},  {"time-from", true},
+    {"time-to", true},  {"receipt-from", true}, {"receipt-to", true}, {"format", true},
 };
-
-const std::vector<std::string> kCommands = {"cards", "history", "range", "search", "report"};
 
 const OptionRule* FindOption(std::string_view name) {
   for (const OptionRule& rule : kOptions) {
@@ -74,12 +60,9 @@ DateTime ParseNow(const std::string& value) {
   throw UsageError("invalid value '" + value + "' for --now: use \"dd.MM.yyyy HH:mm\"");
 }
 
-void CheckApplies(const CliOptions& options) {
+void CheckApplies(const CliOptions& options, const std::vector<std::string>& commandOptions) {
   for (const auto& [name, value] : options.Values) {
-    const OptionRule* rule = FindOption(name);
-    if (rule->commands.empty()) continue;
-    if (std::find(rule->commands.begin(), rule->commands.end(), options.Command) ==
-        rule->commands.end()) {
+    if (std::find(commandOptions.begin(), commandOptions.end(), name) == commandOptions.end()) {
       throw UsageError("option --" + name + " does not apply to the " + options.Command +
                        " command");
     }
@@ -107,6 +90,16 @@ const char* const kUsage =
     "  report   FOLDER [--ecr ID] [--card N] [--by month|period|numbers] [--month YYYY/MM]\n"
     "           [--from X] [--to Y] [--short] [--pdf FILE]\n"
     "                                       the periodic report\n"
+    "  find     FOLDER [--ecr ID|all] [--card N|all] [--from DATE] [--to DATE]\n"
+    "           [--kind receipt,cancelled,non-fiscal,report] [--text TEXT]\n"
+    "           [--total X] [--total-min X] [--total-max Y] [--time-from HH:MM]\n"
+    "           [--time-to HH:MM] [--receipt-from N] [--receipt-to M] [--show K]\n"
+    "           [--format text|csv|json]\n"
+    "                                       documents of a card, of every card of a\n"
+    "                                       register (--card all) or of every register\n"
+    "                                       (--ecr all) that meet every criterion given:\n"
+    "                                       one line each (register, card, date, time,\n"
+    "                                       kind, id, total), or the text of document K\n"
     "\n"
     "Defaults: search --by vat with --vat A; report --by period (--by month: the card's\n"
     "first month). Without --from and --to the range is the whole card: its first and last\n"
@@ -122,6 +115,9 @@ const char* const kUsage =
     "  --encoding utf8|cp1250   output as UTF-8 with LF (default) or as the journal's\n"
     "                           Windows-1250 bytes with CR LF\n"
     "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
+    "  --format text|csv|json   find: TAB-separated lines, CSV with a header, or a JSON\n"
+    "                           object per line; amounts take a dot or a comma, --text any\n"
+    "                           letter case, a time window from later to earlier wraps midnight\n"
     "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
     "                           columns on A4 with page numbers (an item listing full width)\n"
     "  --help (-h), --version\n"
@@ -135,7 +131,7 @@ std::optional<std::string> CliOptions::Get(const std::string& name) const {
   return found->second;
 }
 
-CliOptions ParseArguments(const std::vector<std::string>& args) {
+CliOptions ParseArguments(const std::vector<std::string>& args, const CommandOptionsOf& optionsOf) {
   CliOptions options;
   std::vector<std::string> positional;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -172,13 +168,12 @@ CliOptions ParseArguments(const std::vector<std::string>& args) {
 
   if (positional.empty()) throw UsageError("missing command");
   options.Command = positional[0];
-  if (std::find(kCommands.begin(), kCommands.end(), options.Command) == kCommands.end()) {
-    throw UsageError("unknown command '" + options.Command + "'");
-  }
+  const std::vector<std::string>* commandOptions = optionsOf(options.Command);
+  if (commandOptions == nullptr) throw UsageError("unknown command '" + options.Command + "'");
   if (positional.size() < 2) throw UsageError("missing report folder");
   if (positional.size() > 2) throw UsageError("unexpected argument '" + positional[2] + "'");
   options.Folder = positional[1];
-  CheckApplies(options);
+  CheckApplies(options, *commandOptions);
   return options;
 }
 

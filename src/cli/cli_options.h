@@ -2,6 +2,7 @@
 // conventions ("--opt value" or "--opt=value", global options before or after the command).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/date_time.h"
+#include "common/table_writers.h"
 
 namespace ej::cli {
 
@@ -18,7 +20,7 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Encoding { kUtf8, kCp1250 };
+using Encoding = TextEncoding;
 
 struct CliOptions {
   bool Help = false;
@@ -34,10 +36,13 @@ struct CliOptions {
   std::optional<std::string> Get(const std::string& name) const;
 };
 
+// The options a command takes besides the global ones; nullptr for an unknown command.
+using CommandOptionsOf = std::function<const std::vector<std::string>*(const std::string&)>;
+
 // Throws UsageError for an unknown option or command, a missing value or argument, an option
 // that does not apply to the command, and a bad --encoding or --now value. The values of the
 // command's own options are checked when the command runs.
-CliOptions ParseArguments(const std::vector<std::string>& args);
+CliOptions ParseArguments(const std::vector<std::string>& args, const CommandOptionsOf& optionsOf);
 
 // The --encoding given so far, for reporting an error in it; UTF-8 when there is none or it is
 // not valid.

@@ -7,6 +7,7 @@
 #include "common/pdf_document.h"
 #include "common/print_layout.h"
 #include "common/saved_text.h"
+#include "common/table_writers.h"
 
 namespace ej::cli {
 
@@ -21,6 +22,28 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines, Encodi
       out.put('\n');
     }
   });
+}
+
+TableFormat TableFormatOf(const std::string& value) {
+  if (value == "text") return TableFormat::kText;
+  if (value == "csv") return TableFormat::kCsv;
+  if (value == "json") return TableFormat::kJson;
+  throw UsageError("invalid value '" + value + "' for --format: use text, csv or json");
+}
+
+void WriteTable(std::ostream& out, const TableSource& table, TableFormat format,
+                Encoding encoding) {
+  switch (format) {
+    case TableFormat::kText:
+      WriteTableText(table, out, encoding);
+      break;
+    case TableFormat::kCsv:
+      WriteTableCsv(table, out, encoding);
+      break;
+    case TableFormat::kJson:
+      WriteTableJson(table, out);
+      break;
+  }
 }
 
 void WritePdf(const std::string& file, const CommandOutput& output) {

@@ -2,21 +2,34 @@
 // lines decoded to UTF-8, each ended by LF.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "common/table.h"
 
 namespace ej::cli {
 
 // What a command produces: the result lines for standard output and the notices (messages the
 // window shows in an information box) for standard error, all Windows-1250.
+enum class TableFormat { kText, kCsv, kJson };
+
 struct CommandOutput {
   std::vector<std::string> Lines;
   std::vector<std::string> Notices;
   bool Listing = false;  // an item listing, which prints full width
+  // A table written in its format instead of the lines.
+  std::shared_ptr<const TableSource> Table = nullptr;
+  TableFormat Format = TableFormat::kText;
 };
+
+// "text", "csv" or "json"; otherwise a UsageError.
+TableFormat TableFormatOf(const std::string& value);
+
+// Writes the table in the format; text and CSV in the encoding, JSON always in UTF-8.
+void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding);
 
 // Writes the lines to `file` as the window prints them. Throws JournalError
 // "Cannot create file "FILE". REASON"; a failure leaves no half-written file.

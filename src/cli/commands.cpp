@@ -3,6 +3,7 @@
 #include "cli/card_choice.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
+#include "cli/find_command.h"
 #include "cli/item_search_command.h"
 #include "cli/report_command.h"
 #include "common/cp1250.h"
@@ -47,12 +48,36 @@ CommandOutput Range(const CliOptions& options) {
           {}};
 }
 
-CommandOutput Execute(const CliOptions& options) {
-  if (options.Command == "cards") return Cards(options);
-  if (options.Command == "history") return History(options);
-  if (options.Command == "range") return Range(options);
-  if (options.Command == "search") return SearchCommand(options);
-  return ReportCommand(options);
+// A command: its name, the options it takes besides the global ones, and what it runs.
+struct Command {
+  const char* Name;
+  std::vector<std::string> Options;
+  CommandOutput (*Execute)(const CliOptions&);
+};
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> kCommands = {
+      {"cards", {}, Cards},
+      {"history", {"ecr", "card"}, History},
+      {"range", {"ecr", "card"}, Range},
+      {"search",
+       {"ecr", "card", "by", "vat", "name", "contains", "listing", "numbers", "from", "to", "show",
+        "pdf"},
+       SearchCommand},
+      {"report", {"ecr", "card", "by", "month", "from", "to", "short", "pdf"}, ReportCommand},
+      {"find",
+       {"ecr", "card", "from", "to", "kind", "text", "total", "total-min", "total-max", "time-from",
+        "time-to", "receipt-from", "receipt-to", "show", "format"},
+       FindCommand},
+  };
+  return kCommands;
+}
+
+const Command* CommandNamed(const std::string& name) {
+  for (const Command& command : Commands()) {
+    if (name == command.Name) return &command;
+  }
+  return nullptr;
 }
 
 // The message as raised, then where it happened.
@@ -67,7 +92,10 @@ std::vector<std::string> ErrorLines(const JournalError& error) {
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Encoding encoding = RequestedEncoding(args);
   try {
-    const CliOptions options = ParseArguments(args);
+    const CliOptions options = ParseArguments(args, [](const std::string& name) {
+      const Command* command = CommandNamed(name);
+      return command == nullptr ? nullptr : &command->Options;
+    });
     encoding = options.Output;
     if (options.Help) {
       std::vector<std::string> usage;
@@ -79,9 +107,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       WriteLines(out, {"ejcli " + VersionText()}, encoding);
       return 0;
     }
-    const CommandOutput output = Execute(options);
+    const CommandOutput output = CommandNamed(options.Command)->Execute(options);
     if (const auto pdf = options.Get("pdf")) WritePdf(*pdf, output);
-    WriteLines(out, output.Lines, encoding);
+    if (output.Table) {
+      WriteTable(out, *output.Table, output.Format, encoding);
+    } else {
+      WriteLines(out, output.Lines, encoding);
+    }
     WriteLines(err, output.Notices, encoding);
     return 0;
   } catch (const UsageError& error) {

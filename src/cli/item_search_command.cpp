@@ -31,20 +31,13 @@ char VatLetter(const std::string& value) {
 std::string NameText(const std::string& utf8) {
   const std::optional<std::string> name = ItemNameText(utf8);
   if (!name) {
-    throw UsageError("--name holds a character the journal's code page (Windows-1250) has not: '" +
-                     utf8 + "'");
+    throw UsageError("--name holds a character the journal's code page (Windows-1250) has not");
   }
   if (name->size() > kItemNameLength) {
     throw UsageError("--name is longer than " + std::to_string(kItemNameLength) + " characters: '" +
                      utf8 + "'");
   }
   return *name;
-}
-
-size_t ShowIndex(const std::string& value) {
-  const int32_t k = NumberValue("show", value);
-  if (k < 1) throw UsageError("invalid value '" + value + "' for --show: entries count from 1");
-  return static_cast<size_t>(k);
 }
 
 // Everything the options give but the range, checked before the folder is read.

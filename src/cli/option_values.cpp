@@ -18,6 +18,12 @@ int32_t NumberValue(const std::string& option, const std::string& value) {
   throw UsageError("invalid report number '" + value + "' for --" + option);
 }
 
+size_t ShowIndex(const std::string& value) {
+  const int32_t k = NumberValue("show", value);
+  if (k < 1) throw UsageError("invalid value '" + value + "' for --show: entries count from 1");
+  return static_cast<size_t>(k);
+}
+
 RangeOptions ReadRange(const CliOptions& options, bool numbers) {
   RangeOptions range;
   const auto from = options.Get("from");

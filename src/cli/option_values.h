@@ -15,6 +15,9 @@ DateTime DateValue(const std::string& option, const std::string& value);
 // A report number: decimal digits with an optional sign, within 32 bits.
 int32_t NumberValue(const std::string& option, const std::string& value);
 
+// --show K: a found entry, counted from 1.
+size_t ShowIndex(const std::string& value);
+
 // --from and --to: dates, or report numbers when `numbers`.
 struct RangeOptions {
   std::optional<DateTime> FromDate;

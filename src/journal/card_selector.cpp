@@ -12,6 +12,7 @@ void CardSelector::ClearRegistry() {
   cardList_.clear();
   selectedCard_ = -1;
   indexedCard_ = nullptr;
+  otherCard_ = nullptr;
   labels_ = {};
   choices_ = {};
 }
@@ -53,6 +54,8 @@ void CardSelector::SelectCard(int index) {
   indexedCard_ = nullptr;
   TSDCard* card = MutableSelectedCard();
   if (card == nullptr) return;
+  if (card == otherCard_) otherCard_ = nullptr;
+  if (!card->Years.empty()) card->ClearIndex();
   indexedCard_ = card;
   try {
     BuildCardIndex(*card, Options);
@@ -78,6 +81,21 @@ void CardSelector::ShowCard(TSDCard& card) {
   labels_.FromDate = dateLabel(card.FirstReportDate);
   labels_.ToDate = dateLabel(card.LastReportDate);
   choices_ = FillReportChoices(card);
+}
+
+const TSDCard& CardSelector::IndexedCard(size_t ecr, size_t card) {
+  TSDCard* wanted = registry_[ecr]->Cards[card].get();
+  if (wanted == indexedCard_ || (wanted == otherCard_ && !wanted->Years.empty())) return *wanted;
+  if (otherCard_ != nullptr) otherCard_->ClearIndex();
+  otherCard_ = wanted;
+  try {
+    BuildCardIndex(*wanted, Options);
+  } catch (...) {
+    wanted->ClearIndex();
+    otherCard_ = nullptr;
+    throw;
+  }
+  return *wanted;
 }
 
 std::vector<std::string> CardSelector::EcrIds() const {

@@ -1,7 +1,8 @@
 // The card selector: the registry of the report folder, the selected register and card, and what
 // the chosen card gives the panels (the " Reports " box and the report choices), worked out once
 // per card choice. The window's selector frame shows these values after each step; the command
-// line reads them the same way. Only the chosen card keeps its day files in memory.
+// line reads them the same way. Only the chosen card keeps its day files in memory, and one other
+// card read for a search over many cards.
 #pragma once
 
 #include <filesystem>
@@ -69,6 +70,13 @@ class CardSelector {
   // The chosen card's history lines (the info button); none without a card or history.
   std::vector<std::string> History() const;
 
+  // Card `card` of register `ecr` (positions in the registry) with its day files read, indexed
+  // as when chosen: the chosen card as it is, any other one now. Only one card besides the chosen
+  // one keeps its day files: the one read this way before gives them back. Throws JournalError
+  // as SelectCard does; the card is then left without its day files.
+  // REQUIRES: the positions lie in the registry.
+  const TSDCard& IndexedCard(size_t ecr, size_t card);
+
  private:
   void ClearRegistry();
   TSDCard* MutableSelectedCard();
@@ -80,7 +88,8 @@ class CardSelector {
   int selectedEcr_ = -1;
   std::vector<std::string> cardList_;
   int selectedCard_ = -1;
-  TSDCard* indexedCard_ = nullptr;  // the card whose day files are in memory
+  TSDCard* indexedCard_ = nullptr;  // the chosen card, whose day files are in memory
+  TSDCard* otherCard_ = nullptr;    // the card IndexedCard read last, if not the chosen one
   ReportRangeLabels labels_;
   ReportChoices choices_;
 };

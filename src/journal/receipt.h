@@ -16,6 +16,9 @@ struct TItem {
   ej::Amount Quantity;     // as printed
 };
 
+// A time of day as minutes after midnight; kNoTime where there is none.
+inline constexpr uint16_t kNoTime = 0xFFFF;
+
 // Where a text of a document lies in its report's day file. A busy card holds 400,000
 // documents: offsets instead of pointers halve what each costs.
 struct TextRange {
@@ -36,12 +39,16 @@ struct TReceipt {
   TextRange ReceiptId;  // the receipt ID, or its first part (IdWithDate)
   ItemRange Items;
   DateTime Date;                 // 0 when none was read
+  ej::Amount Total;              // the amount ending the total line ("S U M A"), if HasTotal
   int32_t HeaderNumber = 0;      // from the date line; 0 for non-fiscal documents
   int32_t ReceiptNumber = 0;     // before the first "/" of the fiscal receipt ID
   int32_t NumberAfterSlash = 0;  // after the first "/"
-  bool NonFiscal = false;
-  bool Cancelled = false;
-  bool IdWithDate = false;  // the ID is ReceiptId, "/" and Date as ddMMyyyy
+  // Minutes after midnight ending the document's last line that ends with a time (TrailingTime).
+  uint16_t Time = kNoTime;
+  bool NonFiscal : 1 = false;
+  bool Cancelled : 1 = false;
+  bool IdWithDate : 1 = false;  // the ID is ReceiptId, "/" and Date as ddMMyyyy
+  bool HasTotal : 1 = false;    // a fiscal receipt with a total line
 };
 
 }  // namespace ej

@@ -243,6 +243,8 @@ void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& 
       return;
     }
     if (t.starts_with(marker::kTotal.view())) {
+      receipt.Total = ParseAmount(LastWord(t));
+      receipt.HasTotal = true;
       size_t step = 1;
       std::string_view id = lines[q + 1].substr(0, 10);
       if (id == marker::kItemCount.view()) {

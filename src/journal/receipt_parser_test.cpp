@@ -4,6 +4,7 @@
 
 #include "common/journal_error.h"
 #include "common/text.h"
+#include "journal/line_readers.h"
 #include "journal/report.h"
 #include "testing/journal_text.h"
 
@@ -214,6 +215,43 @@ TEST(ReceiptParserTest, ReadsTheReceiptIdFromTheNumberLine) {
     EXPECT_EQ(receipt.HeaderNumber, 123);
     EXPECT_FALSE(receipt.Cancelled);
   }
+}
+
+// A document's time ends its last line that ends with a blank and a valid HH:MM; a fiscal
+// receipt's total is the amount ending its total line.
+TEST(ReceiptParserTest, ReadsTheTimeAndTheTotal) {
+  const struct {
+    const char* what;
+    std::vector<std::string> after;
+    uint16_t time;
+    bool hasTotal;
+    const char* total;
+  } cases[] = {
+      {"the number line's time", Total("000034/001"), 12 * 60 + 34, true, "9.99"},
+      {"a later timed line wins",
+       {"S U M A   PLN  44.46", "000035/002 #1 KASJER 1   08:51", "PŁATNOŚĆ KARTĄ   23:59"},
+       23 * 60 + 59,
+       true,
+       "44.46"},
+      {"no blank before the time, or not a time of day",
+       {"S U M A   PLN  1.00", "000036/001 #1 KASJER 1 08:60", "KASJER1:00:00", "X 24:00"},
+       kNoTime,
+       true,
+       "1.00"},
+      {"a comma or a word after the sum reads 0", {"S U M A   PLN  12,50"}, kNoTime, true, "0"},
+      {"no total line", {"000037/001 #1 KASJER 1    00:00"}, 0, false, "0"},
+  };
+  for (const auto& c : cases) {
+    const TReport report = ParseLines(FiscalReceipt({kChleb}, c.after));
+    const TReceipt& receipt = report.Receipts.at(0);
+    EXPECT_EQ(receipt.Time, c.time) << c.what;
+    EXPECT_EQ(receipt.HasTotal, c.hasTotal) << c.what;
+    EXPECT_EQ(receipt.Total, ParseAmount(c.total)) << c.what;
+  }
+  EXPECT_EQ(TrailingTime(" 00:00"), 0);
+  EXPECT_EQ(TrailingTime("KASJER 1 23:59"), 23 * 60 + 59);
+  EXPECT_EQ(TrailingTime("00:00"), kNoTime) << "no blank before it";
+  EXPECT_EQ(TrailingTime(" 0a:00"), kNoTime);
 }
 
 TEST(ReceiptParserTest, CancelledReceiptKeepsItemsReadBefore) {

@@ -198,11 +198,13 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
       ++report.ReceiptCount;
       const LineSpan lines(&file, first, FiscalReceiptEnd(l, first, limit) - first);
       receipt.Lines = lines.Range();
+      receipt.Time = LastTrailingTime(lines);
       ParseReceipt(receipt, lines, items, names);
     } else {
       receipt.NonFiscal = true;
       const LineSpan lines(&file, first, NonFiscalEnd(l, first, limit) - first);
       receipt.Lines = lines.Range();
+      receipt.Time = LastTrailingTime(lines);
       ReadDateAndId(receipt, lines);
     }
     report.Receipts.push_back(std::move(receipt));

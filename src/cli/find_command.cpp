@@ -1,0 +1,112 @@
+#include "cli/find_command.h"
+
+#include "cli/card_choice.h"
+#include "cli/option_values.h"
+#include "common/typed_values.h"
+#include "search/found_documents_table.h"
+
+namespace ej::cli {
+namespace {
+
+std::array<bool, 4> KindsValue(const std::string& value) {
+  std::array<bool, 4> kinds = {false, false, false, false};
+  size_t start = 0;
+  while (start <= value.size()) {
+    const size_t comma = std::min(value.find(',', start), value.size());
+    const auto kind = DocumentKindFromName(std::string_view(value).substr(start, comma - start));
+    if (!kind) {
+      throw UsageError("invalid value '" + value +
+                       "' for --kind: use receipt, cancelled, non-fiscal or report, "
+                       "separated by commas");
+    }
+    kinds[static_cast<size_t>(*kind)] = true;
+    start = comma + 1;
+  }
+  return kinds;
+}
+
+std::string TextValue(const std::string& value) {
+  const std::optional<std::string> text = FindTextOf(value);
+  if (!text) {
+    throw UsageError("--text holds a character the journal's code page (Windows-1250) has not");
+  }
+  if (text->empty()) throw UsageError("--text is empty");
+  if (text->size() > kFindTextLength) {
+    throw UsageError("--text is longer than " + std::to_string(kFindTextLength) + " characters: '" +
+                     value + "'");
+  }
+  return *text;
+}
+
+Amount AmountValue(const std::string& option, const std::string& value) {
+  if (const auto amount = TypedAmount(value)) return *amount;
+  throw UsageError("invalid amount '" + value + "' for --" + option +
+                   ": use digits with a dot or a comma and at most two decimals");
+}
+
+uint16_t TimeValue(const std::string& option, const std::string& value) {
+  if (const auto time = TypedTime(value)) return *time;
+  throw UsageError("invalid time '" + value + "' for --" + option + ": use HH:MM");
+}
+
+// Reads the value of `option`, if given, with `read`.
+template <typename Read>
+auto Optional(const CliOptions& options, const char* option, Read&& read)
+    -> std::optional<decltype(read(std::declval<const std::string&>()))> {
+  const auto value = options.Get(option);
+  if (!value) return std::nullopt;
+  return read(*value);
+}
+
+FindCriteria ReadCriteria(const CliOptions& options) {
+  FindCriteria c;
+  c.FromDate = Optional(options, "from", [](const std::string& v) { return DateValue("from", v); });
+  c.ToDate = Optional(options, "to", [](const std::string& v) { return DateValue("to", v); });
+  if (const auto kinds = options.Get("kind")) c.Kinds = KindsValue(*kinds);
+  if (const auto text = options.Get("text")) c.Text = TextValue(*text);
+  c.Total =
+      Optional(options, "total", [](const std::string& v) { return AmountValue("total", v); });
+  c.TotalMin = Optional(options, "total-min",
+                        [](const std::string& v) { return AmountValue("total-min", v); });
+  c.TotalMax = Optional(options, "total-max",
+                        [](const std::string& v) { return AmountValue("total-max", v); });
+  c.TimeFrom = Optional(options, "time-from",
+                        [](const std::string& v) { return TimeValue("time-from", v); });
+  c.TimeTo =
+      Optional(options, "time-to", [](const std::string& v) { return TimeValue("time-to", v); });
+  c.ReceiptFrom = Optional(options, "receipt-from",
+                           [](const std::string& v) { return NumberValue("receipt-from", v); });
+  c.ReceiptTo = Optional(options, "receipt-to",
+                         [](const std::string& v) { return NumberValue("receipt-to", v); });
+  return c;
+}
+
+}  // namespace
+
+CommandOutput FindCommand(const CliOptions& options) {
+  const FindCriteria criteria = ReadCriteria(options);
+  const TableFormat format = TableFormatOf(options.Get("format").value_or("text"));
+  const std::optional<size_t> show =
+      Optional(options, "show", [](const std::string& v) { return ShowIndex(v); });
+
+  CardSelector selector;
+  const ScopeChoice scope = ChooseScope(selector, options);
+  std::vector<FoundDocument> found =
+      *FindDocuments(selector, scope.Scope, static_cast<size_t>(scope.Card.Ecr),
+                     static_cast<size_t>(scope.Card.Card), criteria, {});
+  CommandOutput output;
+  output.Notices = scope.Warnings;
+  if (show) {
+    if (*show > found.size()) {
+      throw CommandError("--show " + std::to_string(*show) + " is past the last of " +
+                         std::to_string(found.size()) + " documents");
+    }
+    output.Lines = FoundDocumentText(selector, found[*show - 1]);
+    return output;
+  }
+  output.Table = std::make_shared<FoundDocumentsTable>(selector, std::move(found));
+  output.Format = format;
+  return output;
+}
+
+}  // namespace ej::cli

@@ -1,0 +1,98 @@
+// Finding documents by what people remember of them, over one card, every card of a register or
+// every card of every register: a period, the kind, a word of the text, the total, the time of
+// day, the receipt number. Every given criterion must hold.
+//
+// The documents of a card, in order: day files in index order, in each its fiscal receipts and
+// non-fiscal documents in file order, then the day file's daily report (a day still open has
+// none). A document's date is its date line's (a report's own date); its time ends the last line
+// of its shown text that ends with a time (TrailingTime); its total is the amount of a fiscal
+// receipt's total line, or the sum of a cancelled receipt's sale lines to two decimals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/amount.h"
+#include "common/date_time.h"
+#include "common/range_messages.h"
+#include "journal/card_selector.h"
+
+namespace ej {
+
+enum class DocumentKind : uint8_t { kReceipt, kCancelled, kNonFiscal, kReport };
+
+// "receipt", "cancelled", "non-fiscal", "report".
+std::string_view DocumentKindName(DocumentKind kind);
+std::optional<DocumentKind> DocumentKindFromName(std::string_view name);
+
+// The find text holds at most this many characters: a journal line's width.
+inline constexpr size_t kFindTextLength = 42;
+
+// Typed text (UTF-8) as the find text takes it: blanks around it dropped, upper-cased the journal's
+// way, in Windows-1250. Nothing when a character has no Windows-1250 form.
+std::optional<std::string> FindTextOf(std::string_view typed);
+
+struct FindCriteria {
+  std::optional<DateTime> FromDate;  // each end of the period may be given alone
+  std::optional<DateTime> ToDate;
+  std::array<bool, 4> Kinds = {true, true, true, true};  // by DocumentKind
+  std::string Text;                                      // FindTextOf's form; empty: any text
+  std::optional<Amount> Total;
+  std::optional<Amount> TotalMin;
+  std::optional<Amount> TotalMax;
+  std::optional<uint16_t> TimeFrom;  // minutes after midnight; a window past midnight wraps
+  std::optional<uint16_t> TimeTo;
+  std::optional<int32_t> ReceiptFrom;
+  std::optional<int32_t> ReceiptTo;
+};
+
+// Throws JournalError when the criteria contradict themselves: the period's end before its start
+// (the range message), the smallest total above the largest, the first receipt number above the
+// last.
+void CheckCriteria(const FindCriteria& criteria, const RangeMessages& messages);
+
+// The cards a search covers.
+enum class FindScope { kCard, kRegister, kEveryRegister };
+
+// A found document: where it lies (registry positions of its register and card, its report's place
+// in the card's index and its place in the report), and what the table of found documents shows.
+struct FoundDocument {
+  uint32_t Ecr = 0;
+  uint32_t Card = 0;
+  uint32_t Year = 0;
+  uint32_t Month = 0;
+  uint32_t Day = 0;
+  uint32_t Report = 0;
+  int32_t Document = -1;  // the position in the report's Receipts; -1 for the daily report
+  DocumentKind Kind = DocumentKind::kReceipt;
+  uint16_t Time = kNoTime;  // minutes after midnight
+  DateTime Date;            // 0 without one
+  std::optional<Amount> Total;
+  std::string Id;  // the text a found list shows for it (Windows-1250)
+};
+
+// Told how many cards of the scope are done and how many there are, before each card and at the
+// end; returns false to stop the search.
+using FindProgress = std::function<bool(size_t done, size_t total)>;
+
+// The documents of the scope that meet the criteria, in scope order: registers in registry order,
+// cards in card order. `ecr` and `card` name the card of kCard and the register of kRegister
+// (registry positions). Cards are indexed as when chosen (CardSelector::IndexedCard). Throws
+// JournalError from CheckCriteria or from a card that cannot be indexed. Nothing (nullopt) when
+// the progress stopped it.
+std::optional<std::vector<FoundDocument>> FindDocuments(CardSelector& selector, FindScope scope,
+                                                        size_t ecr, size_t card,
+                                                        const FindCriteria& criteria,
+                                                        const RangeMessages& messages,
+                                                        const FindProgress& progress = {});
+
+// What choosing a found document shows: its stored lines, or a daily report's control copy. Its
+// card is indexed again when it is no longer in memory.
+std::vector<std::string> FoundDocumentText(CardSelector& selector, const FoundDocument& found);
+
+}  // namespace ej

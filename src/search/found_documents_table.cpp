@@ -1,0 +1,50 @@
+#include "search/found_documents_table.h"
+
+namespace ej {
+namespace {
+
+enum FoundColumn { kRegister, kCard, kDate, kTime, kKind, kId, kTotal };
+
+}  // namespace
+
+FoundDocumentsTable::FoundDocumentsTable(const CardSelector& selector,
+                                         std::vector<FoundDocument> found)
+    : found_(std::move(found)), ecrIds_(selector.EcrIds()) {
+  for (const auto& ecr : selector.Registry()) {
+    cardNumbers_.emplace_back();
+    for (const auto& card : ecr->Cards) cardNumbers_.back().push_back(card->CardNumber);
+  }
+}
+
+const std::vector<Column>& FoundDocumentsTable::Columns() const {
+  static const std::vector<Column> kColumns = {
+      {"register", CellKind::kText}, {"card", CellKind::kText}, {"date", CellKind::kDate},
+      {"time", CellKind::kTime},     {"kind", CellKind::kText}, {"id", CellKind::kText},
+      {"total", CellKind::kAmount},
+  };
+  return kColumns;
+}
+
+Cell FoundDocumentsTable::At(size_t row, size_t column) const {
+  const FoundDocument& found = found_[row];
+  switch (column) {
+    case kRegister:
+      return Cell::OfText(ecrIds_[found.Ecr]);
+    case kCard:
+      return Cell::OfText(cardNumbers_[found.Ecr][found.Card]);
+    case kDate:
+      return found.Date.IsZero() ? Cell::None() : Cell::OfDate(found.Date);
+    case kTime:
+      return found.Time == kNoTime ? Cell::None() : Cell::OfTime(found.Time);
+    case kKind:
+      return Cell::OfText(std::string(DocumentKindName(found.Kind)));
+    case kId:
+      return Cell::OfText(found.Id);
+    case kTotal:
+      return found.Total ? Cell::OfAmount(*found.Total) : Cell::None();
+    default:
+      return Cell::None();
+  }
+}
+
+}  // namespace ej
