@@ -7,6 +7,7 @@ on generated journals: every card of every register, every command, both encodin
 
 import collections
 import datetime
+import json
 import os
 import shutil
 import subprocess
@@ -63,6 +64,39 @@ class Checker:
             self.failures += 1
             print("MISMATCH: ejcli " + " ".join(args))
             self.show_difference(expected, actual)
+
+    def run(self, args, utf8):
+        self.runs += 1
+        command = [self.ejcli, "--encoding", "utf8" if utf8 else "cp1250"] + [
+            a if a != "FOLDER" else self.folder for a in args]
+        return subprocess.run(command, capture_output=True)
+
+    def expect_bytes(self, args, stdout, utf8=False):
+        """Standard output exactly, nothing on standard error, status 0."""
+        done = self.run(args, utf8)
+        actual = (done.returncode, done.stdout, done.stderr)
+        if actual != (0, stdout, b""):
+            self.failures += 1
+            print("MISMATCH: ejcli " + " ".join(args))
+            self.show_difference((0, stdout, b""), actual)
+
+    def expect_json(self, args, objects):
+        """One JSON object a line, equal to the expected ones key by key, in key order."""
+        done = self.run(args, True)
+        try:
+            actual = [json.loads(line, object_pairs_hook=list)
+                      for line in done.stdout.decode("utf-8").splitlines()]
+        except ValueError as error:
+            actual = ["not JSON: %s" % error]
+        if done.returncode != 0 or actual != objects:
+            self.failures += 1
+            print("MISMATCH: ejcli " + " ".join(args))
+            for want, got in zip(objects, actual):
+                if want != got:
+                    print("  expected %r\n  actual   %r" % (want, got))
+                    break
+            else:
+                print("  %d objects, expected %d" % (len(actual), len(objects)))
 
     @staticmethod
     def show_difference(expected, actual):
@@ -193,6 +227,79 @@ def check_reports(checker, card, ecr, select, numbers):
                        fault, notices)
 
 
+def csv_field(text):
+    if any(c in text for c in ',"\r\n'):
+        return '"' + text.replace('"', '""') + '"'
+    return text
+
+
+def json_rows(rows):
+    """The rows as parsed JSON objects: lists of (key, value) pairs, in key order."""
+    objects = []
+    for row in rows:
+        text = lambda t: t.encode("latin-1").decode("cp1250")
+        objects.append([("register", text(row.ecr)), ("card", text(row.card)),
+                        ("date", row.date.isoformat() if row.date else None),
+                        ("time", "%02d:%02d" % divmod(row.time, 60) if row.time is not None
+                         else None),
+                        ("kind", row.kind), ("id", text(row.id)),
+                        ("total", float(jm.money(row.total)) if row.total is not None else None)])
+    return objects
+
+
+def check_find(checker, registers):
+    """ejcli find over a card, a register's cards and every card, with each criterion."""
+    everything = [(ecr, card) for ecr, cards in registers for card in cards]
+    first_ecr, first_cards = registers[0]
+    last_card = first_cards[-1]
+    scopes = [(["--ecr", "all"], everything),
+              (["--ecr", first_ecr, "--card", "all"], [(first_ecr, c) for c in first_cards]),
+              ([], [(first_ecr, last_card)])]
+    rows = jt.card_documents(first_ecr, last_card)
+    receipts = [row for row in rows if row.kind == "receipt" and row.total is not None]
+    dates = sorted(row.date for row in rows if row.date)
+    sample = receipts[len(receipts) // 3]
+    name = jt.journal_upper(sample.lines[4])[:5].strip() or "A"
+    criteria = [
+        ([], {}),
+        (["--kind", "cancelled,non-fiscal"], {"kinds": ("cancelled", "non-fiscal")}),
+        (["--kind", "report", "--from", dotted(dates[3]), "--to", dotted(dates[12])],
+         {"kinds": ("report",), "from": dates[3], "to": dates[12]}),
+        (["--to", dotted(dates[2])], {"to": dates[2]}),
+        (["--text", arg_text(name.lower())], {"text": name}),
+        (["--text", arg_text(jm.cp("płatności"))], {"text": jm.cp("PŁATNOŚCI")}),
+        (["--total", jm.money(sample.total).replace(".", ",")], {"total": sample.total}),
+        (["--total-min", "100", "--total-max", "150.5"],
+         {"total_min": 1000000, "total_max": 1505000}),
+        (["--time-from", "21:00", "--time-to", "08:30"], {"time_from": 1260, "time_to": 510}),
+        (["--time-from", "12:00"], {"time_from": 720}),
+        (["--receipt-from", str(sample.number), "--receipt-to", str(sample.number + 20)],
+         {"receipt_from": sample.number, "receipt_to": sample.number + 20}),
+        (["--kind", "receipt", "--from", dotted(dates[0]), "--to", dotted(dates[-1]), "--text",
+          arg_text(name), "--total-max", "50", "--time-to", "12:00"],
+         {"kinds": ("receipt",), "from": dates[0], "to": dates[-1], "text": name,
+          "total_max": 500000, "time_to": 720}),
+    ]
+    for scope_args, cards in scopes:
+        for args, wanted in criteria:
+            found = jt.find_rows(cards, wanted)
+            command = ["find", "FOLDER"] + scope_args + args
+            checker.expect(command, ["\t".join(jt.row_fields(row)) for row in found])
+        found = jt.find_rows(cards, criteria[1][1])
+        csv = ["register,card,date,time,kind,id,total"] + [
+            ",".join(csv_field(field) for field in jt.row_fields(row)) for row in found]
+        for utf8 in (False, True):
+            expected = "".join(line + "\r\n" for line in csv).encode("latin-1")
+            if utf8:
+                expected = expected.decode("cp1250").encode("utf-8")
+            checker.expect_bytes(["find", "FOLDER"] + scope_args + criteria[1][0] +
+                                 ["--format", "csv"], expected, utf8)
+        checker.expect_json(["find", "FOLDER"] + scope_args + criteria[6][0] + ["--format", "json"],
+                            json_rows(jt.find_rows(cards, criteria[6][1])))
+    for k in (1, len(rows) // 2, len(rows)):
+        checker.expect(["find", "FOLDER", "--show", str(k)], rows[k - 1].lines)
+
+
 def check_folder(ejcli, folder):
     checker = Checker(ejcli, folder)
     registers = jm.registry(folder)
@@ -209,6 +316,7 @@ def check_folder(ejcli, folder):
             numbers = [report.number for report, _ in card.reports()]
             check_search(checker, card, select, numbers)
             check_reports(checker, card, ecr, select, numbers)
+    check_find(checker, registers)
     return checker
 
 

@@ -166,6 +166,7 @@ class Document:
         self.date = None
         self.header_number = 0
         self.receipt_number = 0
+        self.total = None  # the amount ending the (last) total line of a fiscal receipt
 
 
 def at(lines, index):
@@ -303,6 +304,7 @@ def parse_receipt(document):
             read_date_and_id(document)
             return
         if t[:7] == TOTAL:
+            document.total = amount(last_word(t))
             text, step = at(lines, q + 1)[:10], 1
             if text == ITEM_COUNT:
                 text, step = at(lines, q + 2)[:10], 2

@@ -3,7 +3,7 @@ report range, the item searches with their copies and listings, and the periodic
 Every text is a list of lines of journal characters (one character per Windows-1250 byte)."""
 
 from journal_model import (DASHES, DAY_ZERO, GOODS, LETTERS, NON_FISCAL, JournalFault, center,
-                           cp, date_text, money, trim)
+                           cp, date_text, money, round_to, trim)
 
 INCORRECT_PERIOD = "Incorrect period!"
 INCORRECT_NUMBERS = "Incorrect numbers of reports!"
@@ -407,3 +407,116 @@ def report_by_numbers(card, ecr, low, high, mode, now):
         if report.number == high:
             to_date = report.date
     return periodic_report(card, ecr, low, high, from_date, to_date, mode, now)
+
+
+# --- finding documents ----------------------------------------------------------------------
+
+KINDS = ("receipt", "cancelled", "non-fiscal", "report")
+
+
+def trailing_time(line):
+    """Minutes after midnight of a line ending in a blank and HH:MM, or None."""
+    tail = line[-6:]
+    if len(tail) != 6 or tail[0] != " " or tail[3] != ":":
+        return None
+    digits = tail[1:3] + tail[4:6]
+    if not (digits.isascii() and digits.isdigit()):
+        return None
+    hours, minutes = int(tail[1:3]), int(tail[4:6])
+    return hours * 60 + minutes if hours < 24 and minutes < 60 else None
+
+
+def last_time(lines):
+    for line in reversed(lines):
+        time = trailing_time(line)
+        if time is not None:
+            return time
+    return None
+
+
+def journal_upper(text):
+    """Upper case as the journal's fields make it: each character whose capital is one character
+    of the code page becomes that capital."""
+    out = []
+    for char in text.encode("latin-1").decode("cp1250"):
+        capital = char.upper()
+        try:
+            out.append(capital.encode("cp1250").decode("latin-1") if len(capital) == 1 else char)
+        except UnicodeEncodeError:
+            out.append(cp(char))
+    return "".join(out)
+
+
+class Found:
+    def __init__(self, ecr, card, kind, date, time, total, id_text, lines, number=None):
+        self.ecr, self.card, self.kind, self.date, self.time = ecr, card, kind, date, time
+        self.total, self.id, self.lines, self.number = total, id_text, lines, number
+
+
+def card_documents(ecr, card):
+    """Every document of an indexed card as found rows, in find order."""
+    rows = []
+    for report, _ in card.reports():
+        for document in report.documents:
+            if document.non_fiscal:
+                kind, total = "non-fiscal", None
+            elif document.cancelled:
+                kind = "cancelled"
+                total = round_to(sum(item.amount for item in document.items), 2)
+            else:
+                kind, total = "receipt", document.total
+            # Only a fiscal receipt with a number line has a receipt number.
+            number = (document.receipt_number if kind == "receipt" and document.receipt_id
+                      else None)
+            rows.append(Found(ecr, card.number, kind, document.date, last_time(document.lines),
+                              total, document.receipt_id, document.lines, number))
+        if report.date:
+            copy = entry_text((None, report, None))
+            rows.append(Found(ecr, card.number, "report", report.date, last_time(copy), None,
+                              "%.4d/%s" % (report.number, date_text(report.date, "dd.MM.yyyy")),
+                              copy))
+    return rows
+
+
+def meets(row, criteria):
+    c = criteria
+    if row.kind not in c.get("kinds", KINDS):
+        return False
+    if "from" in c or "to" in c:
+        if not row.date or ("from" in c and row.date < c["from"]) or ("to" in c and row.date > c["to"]):
+            return False
+    if "text" in c and not any(c["text"] in journal_upper(line) for line in row.lines):
+        return False
+    if any(k in c for k in ("total", "total_min", "total_max")):
+        if row.total is None or ("total" in c and row.total != c["total"]) or \
+                ("total_min" in c and row.total < c["total_min"]) or \
+                ("total_max" in c and row.total > c["total_max"]):
+            return False
+    if "time_from" in c or "time_to" in c:
+        low, high = c.get("time_from", 0), c.get("time_to", 23 * 60 + 59)
+        if row.time is None:
+            return False
+        inside = low <= row.time <= high if low <= high else (row.time >= low or row.time <= high)
+        if not inside:
+            return False
+    if "receipt_from" in c or "receipt_to" in c:
+        number = row.number
+        if number is None or ("receipt_from" in c and number < c["receipt_from"]) or \
+                ("receipt_to" in c and number > c["receipt_to"]):
+            return False
+    return True
+
+
+def find_rows(scope_cards, criteria):
+    """(ecr, card) pairs in scope order -> the found rows."""
+    rows = []
+    for ecr, card in scope_cards:
+        rows += [row for row in card_documents(ecr, card) if meets(row, criteria)]
+    return rows
+
+
+def row_fields(row):
+    date = date_text(row.date, "dd.MM.yyyy") if row.date else ""
+    time = "%02d:%02d" % divmod(row.time, 60) if row.time is not None else ""
+    total = money(row.total) if row.total is not None else ""
+    return [row.ecr, row.card, date, time, row.kind, row.id, total]
