@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
@@ -37,6 +38,17 @@ void Click(const QObject& window, const char* button) {
 void SelectFirstEntry(const QObject& window) {
   auto* list = Find<QListView>(window, "lbReceipts");
   if (list->model()->rowCount() > 0) list->setCurrentIndex(list->model()->index(0, 0));
+  QApplication::processEvents();
+}
+
+void WaitForSearch(const ej::app::MainWindow& window) {
+  while (window.Searching()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  QApplication::processEvents();
+}
+
+void SelectFirstRow(const QObject& window) {
+  auto* table = Find<QTableView>(window, "tvFound");
+  if (table->model()->rowCount() > 0) table->selectRow(0);
   QApplication::processEvents();
 }
 
@@ -76,6 +88,39 @@ const State kStates[] = {
        Click(w, "btnByReport");
      }},
     {"reports-after-search", [](auto& w) { Click(w, "btnSearchReports"); }},
+    {"find-before-search",
+     [](auto& w) {
+       Click(w, "btnSettings");
+       Click(w, "btnFind");
+     }},
+    {"find-after-search",
+     [](auto& w) {
+       Find<QLineEdit>(w, "eFindTotalMin")->setText("100");
+       Click(w, "btnFindDocuments");
+       WaitForSearch(w);
+       SelectFirstRow(w);
+     }},
+    {"find-polish-text",
+     [](auto& w) {
+       Find<QLineEdit>(w, "eFindTotalMin")->clear();
+       Find<QLineEdit>(w, "eFindText")->setText(QString::fromUtf8("żółty"));
+       Find<QLineEdit>(w, "eFindTimeFrom")->setText("18:00");
+       Find<QLineEdit>(w, "eFindTimeTo")->setText("09:00");
+       Click(w, "btnFindDocuments");
+       WaitForSearch(w);
+       SelectFirstRow(w);
+     }},
+    {"find-every-register",
+     [](auto& w) {
+       for (const char* field : {"eFindText", "eFindTimeFrom", "eFindTimeTo"}) {
+         Find<QLineEdit>(w, field)->clear();
+       }
+       Click(w, "rbFindAll");
+       Click(w, "chFindReceipts");
+       Click(w, "btnFindDocuments");
+       WaitForSearch(w);
+       SelectFirstRow(w);
+     }},
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ enum class Target {
   kLeadingBlank,  // a group box caption: " " + text
   kExit,          // the Exit caption, padded
   kHint,          // the tool tip
+  kHeaders,       // a table's column headers, parted by "|"
+  kKindNames,     // the names a table gives the kinds of document, parted by "|"
   kPeriodMessage,
   kNumbersMessage,
 };
@@ -76,6 +78,34 @@ const CaptionRead kReads[] = {
     {kMain, "chExcise", "Excise goods", "chExcise", nullptr, Target::kCaption},
     {kMain, "rbFullName", "Full name", "rbFullName", nullptr, Target::kCaption},
     {kMain, "rbConstName", "Constaints name", "rbConstName", nullptr, Target::kCaption},
+    {kMain, "btnFind", "Find", "btnFind", nullptr, Target::kCaption},
+    {kMain, "gbFindScope", "Scope", "gbFindScope", nullptr, Target::kFramed},
+    {kMain, "rbFindCard", "this card", "rbFindCard", nullptr, Target::kCaption},
+    {kMain, "rbFindRegister", "this register", "rbFindRegister", nullptr, Target::kCaption},
+    {kMain, "rbFindAll", "every register", "rbFindAll", nullptr, Target::kCaption},
+    {kMain, "chFindFrom", "From:", "chFindFrom", nullptr, Target::kCaption},
+    {kMain, "chFindTo", "To:", "chFindTo", nullptr, Target::kCaption},
+    {kMain, "lblFindText", "Text:", "lblFindText", nullptr, Target::kCaption},
+    {kMain, "lblFindTotal", "Total:", "lblFindTotal", nullptr, Target::kCaption},
+    {kMain, "lblFindTotalMin", "from:", "lblFindTotalMin", nullptr, Target::kCaption},
+    {kMain, "lblFindTotalMax", "to:", "lblFindTotalMax", nullptr, Target::kCaption},
+    {kMain, "lblFindTime", "Time:", "lblFindTime", nullptr, Target::kCaption},
+    {kMain, "lblFindTimeTo", "to:", "lblFindTimeTo", nullptr, Target::kCaption},
+    {kMain, "lblFindReceipt", "Receipt:", "lblFindReceipt", nullptr, Target::kCaption},
+    {kMain, "lblFindReceiptTo", "to:", "lblFindReceiptTo", nullptr, Target::kCaption},
+    {kMain, "gbFindKinds", "Documents", "gbFindKinds", nullptr, Target::kFramed},
+    {kMain, "chFindReceipts", "Receipts", "chFindReceipts", nullptr, Target::kCaption},
+    {kMain, "chFindCancelled", "Cancelled", "chFindCancelled", nullptr, Target::kCaption},
+    {kMain, "chFindNonFiscal", "Non-fiscal", "chFindNonFiscal", nullptr, Target::kCaption},
+    {kMain, "chFindReports", "Reports", "chFindReports", nullptr, Target::kCaption},
+    {kMain, "btnFindDocuments", "Find", "btnFindDocuments", nullptr, Target::kCaption},
+    {kMain, "btnCancelFind", "Cancel", "btnCancelFind", nullptr, Target::kCaption},
+    {kMain, "btnCopyFound", "Copy", "btnCopyFound", nullptr, Target::kCaption},
+    {kMain, "btnSaveFoundCsv", "Save as CSV...", "btnSaveFoundCsv", nullptr, Target::kCaption},
+    {kMain, "FoundColumns", "Register|Card|Date|Time|Kind|Document|Total", "mdlFound", nullptr,
+     Target::kHeaders},
+    {kMain, "FoundKinds", "receipt|cancelled|non-fiscal|report", "mdlFound", nullptr,
+     Target::kKindNames},
     {kFrame, "lblECRID", "ECR ID:", "lblECRID", kFrame, Target::kCaption},
     {kFrame, "lblSDID", "SD card number:", "lblSDID", kFrame, Target::kCaption},
     {kFrame, "gbInfoRpt", " Reports ", "gbInfoRpt", kFrame, Target::kFramed},
@@ -130,6 +160,12 @@ void Apply(QWidget& window, const CaptionRead& read, const QString& text, RangeM
       break;
     case Target::kHint:
       control->setProperty("toolTip", text);
+      break;
+    case Target::kHeaders:
+      control->setProperty("headers", text.split('|'));
+      break;
+    case Target::kKindNames:
+      control->setProperty("kindNames", text.split('|'));
       break;
     default:
       control->setProperty(CaptionProperty(control), text);

@@ -22,6 +22,9 @@ class CardSelectorFrame : public QWidget {
   explicit CardSelectorFrame(QWidget* parent = nullptr);
 
   const CardSelector& Selector() const { return selector_; }
+  // For the searches over many cards, which read other cards than the chosen one (the selection
+  // stays as it is).
+  CardSelector& MutableSelector() { return selector_; }
 
   // Scans the report folder and chooses the first register's last card (the window does this on
   // entering a search mode). Raises the core's errors after the lists show what was done.

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -20,6 +21,8 @@
 #include "app/card_selector_frame.h"
 #include "app/dialogs.h"
 #include "app/display_text.h"
+#include "app/find_panel.h"
+#include "app/find_search.h"
 #include "app/guarded.h"
 #include "app/item_panel.h"
 #include "app/report_panel.h"
@@ -30,6 +33,7 @@
 #include "common/version.h"
 #include "reports/report_selection.h"
 #include "search/document_copy.h"
+#include "search/document_find.h"
 #include "search/item_search.h"
 
 namespace ej::app {
@@ -65,6 +69,7 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   frmSelectECR_Items_ = new CardSelectorFrame;
   pnlByItems_ = new ItemPanel;
   pnlByReports_ = new ReportPanel;
+  pnlFind_ = new FindPanel;
   pnlReports_ = new QWidget;
   pnlReports_->setObjectName("pnlReports");
   auto* row = new QHBoxLayout(pnlReports_);
@@ -72,7 +77,9 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   row->addWidget(frmSelectECR_Items_);
   row->addWidget(pnlByItems_, 1);
   row->addWidget(pnlByReports_, 1);
+  row->addWidget(pnlFind_, 1);
   pnlByReports_->hide();
+  pnlFind_->hide();
   pnlReports_->hide();
 
   results_ = new ResultArea;
@@ -91,8 +98,9 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   column->addWidget(NewSettingsRow());
   column->addWidget(splitter, 1);
   setCentralWidget(central);
-  NewToolbar();
+  toolbar_ = NewToolbar();
   statusBar()->setObjectName("StatusBar1");
+  statusBar()->addPermanentWidget(NewFindProgress());
 
   reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings();
   eRptFolder_->setText(reportFolder_);
@@ -115,6 +123,37 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   ConnectGuarded(pnlByItems_, &ItemPanel::searchClicked, this, [this] { btnSearchItemsClick(); });
   ConnectGuarded(pnlByReports_, &ReportPanel::searchClicked, this,
                  [this] { btnSearchReportsClick(); });
+  ConnectGuarded(pnlFind_, &FindPanel::searchClicked, this, [this] { btnFindDocumentsClick(); });
+  connect(results_, &ResultArea::foundDocumentChosen, this, [this](const FoundDocument& document) {
+    Guarded(this, [this, &document] {
+      WaitCursor wait;
+      results_->ShowDocumentText(
+          FoundDocumentText(frmSelectECR_Items_->MutableSelector(), document));
+    });
+  });
+}
+
+MainWindow::~MainWindow() = default;
+
+// The progress of a search over many cards, with its cancel button, in the status bar.
+QWidget* MainWindow::NewFindProgress() {
+  pnlFindProgress_ = new QWidget;
+  pnlFindProgress_->setObjectName("pnlFindProgress");
+  auto* bar = new QProgressBar(pnlFindProgress_);
+  bar->setObjectName("pbFind");
+  bar->setMaximumWidth(200);
+  auto* cancel = new QPushButton(pnlFindProgress_);
+  cancel->setObjectName("btnCancelFind");
+  cancel->setText("Cancel");
+  auto* layout = new QHBoxLayout(pnlFindProgress_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(bar);
+  layout->addWidget(cancel);
+  pnlFindProgress_->hide();
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    if (findSearch_) findSearch_->Cancel();
+  });
+  return pnlFindProgress_;
 }
 
 // 980 x 730, or more where the platform's fonts need it in either search mode, so that no mode
@@ -122,20 +161,22 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
 QSize MainWindow::SearchModesMinimumSize() {
   QSize size(980, 730);
   pnlReports_->show();
-  for (QWidget* panel : std::initializer_list<QWidget*>{pnlByItems_, pnlByReports_}) {
+  for (QWidget* panel : std::initializer_list<QWidget*>{pnlByItems_, pnlByReports_, pnlFind_}) {
     pnlByItems_->setVisible(panel == pnlByItems_);
     pnlByReports_->setVisible(panel == pnlByReports_);
+    pnlFind_->setVisible(panel == pnlFind_);
     size = size.expandedTo(minimumSizeHint());
   }
   pnlByReports_->hide();
+  pnlFind_->hide();
   pnlReports_->hide();
   return size;
 }
 
 // Ctrl+Enter runs the search of the panel shown, whichever control has the focus.
 void MainWindow::AddSearchKeys() {
-  const std::array<QPushButton*, 2> buttons = {pnlByItems_->SearchButton(),
-                                               pnlByReports_->SearchButton()};
+  const std::array<QPushButton*, 3> buttons = {
+      pnlByItems_->SearchButton(), pnlByReports_->SearchButton(), pnlFind_->SearchButton()};
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [buttons] {
@@ -159,13 +200,15 @@ QWidget* MainWindow::NewToolbar() {
   btnSettings_ = ModeButton("btnSettings", QStyle::SP_DirIcon, toolbar);
   auto* btnByItems = ModeButton("btnByItems", QStyle::SP_FileDialogContentsView, toolbar);
   auto* btnByReport = ModeButton("btnByReport", QStyle::SP_FileDialogDetailedView, toolbar);
+  auto* btnFind = ModeButton("btnFind", QStyle::SP_FileDialogInfoView, toolbar);
   auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton, toolbar);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_1), btnSettings_);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_2), btnByItems);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_3), btnByReport);
+  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_4), btnFind);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_Q), btnExit);
   auto* modes = new QButtonGroup(toolbar);
-  for (QToolButton* button : {btnSettings_, btnByItems, btnByReport}) {
+  for (QToolButton* button : {btnSettings_, btnByItems, btnByReport, btnFind}) {
     button->setCheckable(true);
     modes->addButton(button);
     toolbar->addWidget(button);
@@ -177,6 +220,7 @@ QWidget* MainWindow::NewToolbar() {
   ConnectGuarded(btnSettings_, &QToolButton::clicked, this, [this] { btnSettingsClick(); });
   ConnectGuarded(btnByItems, &QToolButton::clicked, this, [this] { btnByItemsClick(); });
   ConnectGuarded(btnByReport, &QToolButton::clicked, this, [this] { btnByReportClick(); });
+  ConnectGuarded(btnFind, &QToolButton::clicked, this, [this] { btnFindClick(); });
   connect(btnExit, &QToolButton::clicked, this, &QWidget::close);
   return toolbar;
 }
@@ -239,6 +283,8 @@ void MainWindow::btnByItemsClick() { EnterSearchMode(SearchPanel::kItems); }
 
 void MainWindow::btnByReportClick() { EnterSearchMode(SearchPanel::kReports); }
 
+void MainWindow::btnFindClick() { EnterSearchMode(SearchPanel::kFind); }
+
 void MainWindow::ClearResults() {
   results_->ClearItemResults();
   statusBar()->clearMessage();
@@ -246,11 +292,13 @@ void MainWindow::ClearResults() {
 
 void MainWindow::SelectionChanged() {
   ClearResults();
+  results_->ClearFoundDocuments();
   results_->ClearReportResult();
   const bool haveCard = frmSelectECR_Items_->Selector().SelectedCard() != nullptr;
   // A search needs a card: without one (no register in the folder) the buttons are disabled.
   pnlByItems_->SearchButton()->setEnabled(haveCard);
   pnlByReports_->SearchButton()->setEnabled(haveCard);
+  pnlFind_->SearchButton()->setEnabled(haveCard);
   CardRangeChanged();
 }
 
@@ -258,6 +306,7 @@ void MainWindow::CardRangeChanged() {
   const CardPeriod& period = frmSelectECR_Items_->Selector().Choices().Period;
   pnlByItems_->SetPeriod(period);
   pnlByReports_->SetPeriod(period);
+  pnlFind_->SetPeriod(period);
   FillReportChoices();
 }
 
@@ -272,6 +321,7 @@ void MainWindow::ShowSearchPanel(SearchPanel which) {
   FillReportChoices();
   pnlByItems_->setVisible(which == SearchPanel::kItems);
   pnlByReports_->setVisible(which == SearchPanel::kReports);
+  pnlFind_->setVisible(which == SearchPanel::kFind);
 }
 
 void MainWindow::btnSearchItemsClick() {
@@ -311,6 +361,49 @@ void MainWindow::btnSearchReportsClick() {
     ShowMessageBox(this, ToDisplay(text), MessageKind::kInformation);
   }
   if (lines) results_->ShowReportResult(*lines);
+}
+
+void MainWindow::btnFindDocumentsClick() {
+  const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
+  if (selector.SelectedEcr() == nullptr || findSearch_) return;
+  const FindCriteria criteria = pnlFind_->ReadCriteria();
+  CheckCriteria(criteria, messages_);
+  // Nothing may change the card selector while the search reads its cards.
+  toolbar_->setEnabled(false);
+  pnlReports_->setEnabled(false);
+  statusBar()->clearMessage();
+  ShowFindProgress(0, 0);
+  pnlFindProgress_->show();
+  findSearch_ = std::make_unique<FindSearch>(
+      frmSelectECR_Items_->MutableSelector(), pnlFind_->ReadScope(),
+      static_cast<size_t>(selector.SelectedEcrIndex()),
+      static_cast<size_t>(std::max(0, selector.SelectedCardPosition())), criteria, messages_);
+  connect(findSearch_.get(), &FindSearch::progressed, this, &MainWindow::ShowFindProgress);
+  connect(findSearch_.get(), &FindSearch::found, this,
+          [this](std::shared_ptr<const FoundDocumentsTable> table) {
+            const size_t count = table->RowCount();
+            FindEnded();
+            results_->ShowFoundDocuments(std::move(table));
+            statusBar()->showMessage(QString("Found: %1").arg(count));
+          });
+  connect(findSearch_.get(), &FindSearch::failed, this, [this](const QString& message) {
+    FindEnded();
+    ShowErrorBox(this, message);
+  });
+  connect(findSearch_.get(), &FindSearch::stopped, this, &MainWindow::FindEnded);
+}
+
+void MainWindow::ShowFindProgress(int done, int total) {
+  auto* bar = pnlFindProgress_->findChild<QProgressBar*>("pbFind");
+  bar->setRange(0, std::max(total, 1));
+  bar->setValue(done);
+}
+
+void MainWindow::FindEnded() {
+  findSearch_.reset();
+  pnlFindProgress_->hide();
+  toolbar_->setEnabled(true);
+  pnlReports_->setEnabled(true);
 }
 
 }  // namespace ej::app

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 #include "common/range_messages.h"
@@ -15,12 +16,14 @@ class QToolButton;
 namespace ej::app {
 
 class CardSelectorFrame;
+class FindPanel;
+class FindSearch;
 class ItemPanel;
 class ReportPanel;
 class ResultArea;
 
 // The search panel beside the card selector.
-enum class SearchPanel { kItems, kReports };
+enum class SearchPanel { kItems, kReports, kFind };
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -30,6 +33,10 @@ class MainWindow : public QMainWindow {
   // for this run.
   explicit MainWindow(std::optional<QString> commandLineFolder = std::nullopt,
                       QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Whether a search over many cards is running (the window waits for it to end).
+  bool Searching() const { return findSearch_ != nullptr; }
 
   QString ReportFolder() const { return reportFolder_; }
   // The two range errors' texts: the caption translation's, read from Strings.ini at start.
@@ -42,6 +49,7 @@ class MainWindow : public QMainWindow {
  private:
   QWidget* NewToolbar();
   QWidget* NewSettingsRow();
+  QWidget* NewFindProgress();
   QSize SearchModesMinimumSize();
   void AddSearchKeys();
 
@@ -49,12 +57,17 @@ class MainWindow : public QMainWindow {
   void btnSettingsClick();
   void btnByItemsClick();
   void btnByReportClick();
+  void btnFindClick();
   void EnterSearchMode(SearchPanel panel);
   // The folder button: takes the typed folder, offers the folder dialog, saves the choice.
   void BitBtn1Click();
 
   void btnSearchItemsClick();
   void btnSearchReportsClick();
+  // Starts the search over the scope's cards; its end shows the documents found, or the error.
+  void btnFindDocumentsClick();
+  void FindEnded();
+  void ShowFindProgress(int done, int total);
   // Shows the document or control copy of the found entry in `row`.
   void lbReceiptsClick(int row);
 
@@ -80,7 +93,11 @@ class MainWindow : public QMainWindow {
   CardSelectorFrame* frmSelectECR_Items_;
   ItemPanel* pnlByItems_;
   ReportPanel* pnlByReports_;
+  FindPanel* pnlFind_;
   ResultArea* results_;
+  QWidget* toolbar_;
+  QWidget* pnlFindProgress_;
+  std::unique_ptr<FindSearch> findSearch_;
 };
 
 }  // namespace ej::app

@@ -448,7 +448,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("mode");
     for (const QString& captions : {QString(), QString(EJ_DOCS_FOLDER "/Strings.pl.ini")}) {
       for (const QSize& size : {QSize(), QSize(1400, 1000)}) {
-        for (const char* mode : {"btnByItems", "btnByReport"}) {
+        for (const char* mode : {"btnByItems", "btnByReport", "btnFind"}) {
           const QString row = QString("%1 %2 %3")
                                   .arg(captions.isEmpty() ? "built-in" : "Polish")
                                   .arg(size.isValid() ? "1400x1000" : "minimum")
@@ -474,7 +474,11 @@ class MainWindowTest : public QObject {
     QVERIFY2(natural(), qPrintable(QString("height %1 before the first search, natural %2")
                                        .arg(row->height())
                                        .arg(row->sizeHint().height())));
-    Click(mode == "btnByItems" ? "btnSearchItems" : "btnSearchReports");
+    const char* search = mode == "btnByItems"    ? "btnSearchItems"
+                         : mode == "btnByReport" ? "btnSearchReports"
+                                                 : "btnFindDocuments";
+    Click(search);
+    QTRY_VERIFY(!window_->Searching());
     QVERIFY(Pages()->isVisible());
     QVERIFY2(natural(), qPrintable(QString("height %1 after a search").arg(row->height())));
     QVERIFY2(Pages()->height() > window_->height() / 2, "the result takes the space below");
@@ -511,6 +515,11 @@ class MainWindowTest : public QObject {
     key(Qt::Key_Return, C("cbFromReportNum"));
     QCOMPARE(Pages()->currentIndex(), int(ResultPage::kReport));
     QVERIFY(!MemoLines(Memo("frmResult")).isEmpty());
+    key(Qt::Key_4);
+    QVERIFY(C<QToolButton>("btnFind")->isChecked());
+    key(Qt::Key_Return, C("eFindText"));
+    QTRY_VERIFY(!window_->Searching());
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kFoundDocuments));
     key(Qt::Key_1);
     QVERIFY(C<QToolButton>("btnSettings")->isChecked());
     QVERIFY(C("pnlSettings")->isVisible());

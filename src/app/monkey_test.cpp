@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -25,6 +26,7 @@
 
 #include "app/card_selector_frame.h"
 #include "app/display_text.h"
+#include "app/find_panel.h"
 #include "app/item_panel.h"
 #include "app/journal_text_view.h"
 #include "app/main_window.h"
@@ -33,6 +35,7 @@
 #include "app/user_folder.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
+#include "common/journal_error.h"
 #include "common/saved_text.h"
 #include "testing/journal_text.h"
 #include "testing/temp_folder.h"
@@ -142,6 +145,36 @@ QStringList ReportArgs(const ReportSearchInputs& in) {
   return {};
 }
 
+// The ejcli options of the Find panel's criteria and scope.
+QStringList FindArgs(const FindCriteria& c, FindScope scope) {
+  QStringList args;
+  if (scope == FindScope::kRegister)
+    args << "--card"
+         << "all";
+  if (scope == FindScope::kEveryRegister) args = QStringList{"--ecr", "all"};
+  if (c.FromDate) args << "--from" << Date(*c.FromDate);
+  if (c.ToDate) args << "--to" << Date(*c.ToDate);
+  QStringList kinds;
+  for (size_t k = 0; k < c.Kinds.size(); ++k) {
+    if (c.Kinds[k]) kinds << QString::fromStdString(std::string(DocumentKindName(DocumentKind(k))));
+  }
+  // No kind at all finds nothing, as ejcli does with a kind that no document has.
+  if (kinds.size() < 4) args << "--kind" << (kinds.isEmpty() ? "report" : kinds.join(','));
+  if (!c.Text.empty()) args << "--text" << Utf8Arg(c.Text);
+  auto amount = [](Amount value) { return QString::fromStdString(FormatAmount(value, 2)); };
+  auto time = [](uint16_t minutes) {
+    return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
+  };
+  if (c.Total) args << "--total" << amount(*c.Total);
+  if (c.TotalMin) args << "--total-min" << amount(*c.TotalMin);
+  if (c.TotalMax) args << "--total-max" << amount(*c.TotalMax);
+  if (c.TimeFrom) args << "--time-from" << time(*c.TimeFrom);
+  if (c.TimeTo) args << "--time-to" << time(*c.TimeTo);
+  if (c.ReceiptFrom) args << "--receipt-from" << QString::number(*c.ReceiptFrom);
+  if (c.ReceiptTo) args << "--receipt-to" << QString::number(*c.ReceiptTo);
+  return args;
+}
+
 }  // namespace
 
 class MonkeyTest : public QObject {
@@ -161,6 +194,7 @@ class MonkeyTest : public QObject {
   QString folder_;
   QStringList log_;                // the last actions, shown with a failure
   QStringList lastSearch_;         // the ejcli arguments of the search the found entries come from
+  QStringList lastFind_;           // those of the search over many cards the table comes from
   QMap<QString, bool> cardReads_;  // whether ejcli can index a card ("ECR|card")
   bool failed_ = false;
   int comparisons_ = 0;
@@ -263,6 +297,99 @@ class MonkeyTest : public QObject {
             Saved(C<ResultPanel>("frmResult")->Lines()));
   }
 
+  // The table of documents found, as ejcli's text lines in the journal's bytes.
+  QByteArray FoundTable() {
+    QByteArray text;
+    const QAbstractItemModel* model = C<QTableView>("tvFound")->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < model->columnCount(); ++column) {
+        cells << model->index(row, column).data().toString();
+      }
+      text += QByteArray::fromStdString(ToJournal(cells.join('\t'))) + "\r\n";
+    }
+    return text;
+  }
+
+  void FindDocuments(const std::function<void()>& trigger) {
+    auto* button = C<QPushButton>("btnFindDocuments");
+    if (!button->isVisible() || !button->isEnabled()) return;
+    const auto card = CardArgs();
+    FindCriteria criteria;
+    try {
+      criteria = C<FindPanel>("pnlFind")->ReadCriteria();
+    } catch (const JournalError&) {
+      trigger();  // a field typed only in part: the window says so
+      return;
+    }
+    const QStringList args = FindArgs(criteria, C<FindPanel>("pnlFind")->ReadScope());
+    const size_t before = boxes_->boxes.size();
+    const QByteArray previous = FoundTable();
+    trigger();
+    QElapsedTimer wait;
+    wait.start();
+    while (window_->Searching() && wait.elapsed() < kSlowHandlerMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    if (window_->Searching()) return Fail("a search over many cards did not end");
+    lastFind_ = QStringList{"find"} + (card ? card->mid(0, 5) : QStringList()) + args;
+    // A search over every register reads every card; one that cannot be read fails it.
+    if (!card || (args.contains("all") ? !EveryCardReads() : !CardReads(*card))) return;
+    if (boxes_->boxes.size() > before && FoundTable() != previous) {
+      return Fail("a failed search changed the table");
+    }
+    Compare("the search over many cards", lastFind_, before, FoundTable());
+  }
+
+  bool EveryCardReads() {
+    const QStringList folder = {
+        QString::fromStdString(window_->CardSelector()->Selector().ReportFolder().string())};
+    return Ejcli(QStringList{"find"} + folder + QStringList{"--ecr", "all", "--kind", "report"})
+               .status == 0;
+  }
+
+  void UseFoundDocuments() {
+    auto* table = C<QTableView>("tvFound");
+    const int rows = table->model()->rowCount();
+    if (!table->isVisible() || rows == 0) return;
+    const int row = Pick(rows);
+    table->selectRow(row);
+    if (lastFind_.isEmpty()) return;
+    // The row's place among ejcli's lines, where its text is there once.
+    const QList<QByteArray> lines = Ejcli(lastFind_).out.split('\n');
+    QStringList cells;
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+      cells << table->model()->index(row, column).data().toString();
+    }
+    const QByteArray text = QByteArray::fromStdString(ToJournal(cells.join('\t'))) + "\r";
+    if (lines.count(text) != 1) return;
+    Compare("the found document's text",
+            lastFind_ + QStringList{"--show", QString::number(lines.indexOf(text) + 1)},
+            boxes_->boxes.size(), Saved(C<ResultPanel>("frmResultFind")->Lines()));
+  }
+
+  void FillFindField() {
+    if (!C("pnlFind")->isVisible()) return;
+    static const char* const kTexts[] = {"SER", "kawa", "żółty", "KASJER 1", "PŁATNOŚCI", ""};
+    static const char* const kAmounts[] = {"", "10", "44,46", "100.5", "5", "12,"};
+    static const char* const kTimes[] = {"", "08:00", "12:30", "21:00", "23:59", "1"};
+    const char* fields[] = {"eFindText",     "eFindTotal",  "eFindTotalMin",    "eFindTotalMax",
+                            "eFindTimeFrom", "eFindTimeTo", "eFindReceiptFrom", "eFindReceiptTo"};
+    const char* field = fields[Pick(std::size(fields))];
+    auto* edit = C<QLineEdit>(field);
+    edit->clear();
+    const QString name = field;
+    if (name == "eFindText") {
+      testing::Type(edit, QString::fromUtf8(kTexts[Pick(std::size(kTexts))]));
+    } else if (name.startsWith("eFindTotal")) {
+      testing::Type(edit, kAmounts[Pick(std::size(kAmounts))]);
+    } else if (name.startsWith("eFindTime")) {
+      testing::Type(edit, kTimes[Pick(std::size(kTimes))]);
+    } else if (Chance(70)) {
+      testing::Type(edit, QString::number(Pick(500)));
+    }
+  }
+
   // The shown panel's search, by its button or by Ctrl+Enter.
   void Search() {
     const bool byKey = Chance(30);
@@ -277,6 +404,7 @@ class MonkeyTest : public QObject {
     };
     SearchItems(press("btnSearchItems"));
     SearchReports(press("btnSearchReports"));
+    FindDocuments(press("btnFindDocuments"));
   }
 
   // The text shown for the selected found entry, against ejcli --show.
@@ -385,13 +513,13 @@ class MonkeyTest : public QObject {
     return {
         {"mode button", 4,
          [this] {
-           const char* modes[] = {"btnSettings", "btnByItems", "btnByReport"};
-           C<QToolButton>(modes[Pick(3)])->click();
+           const char* modes[] = {"btnSettings", "btnByItems", "btnByReport", "btnFind"};
+           C<QToolButton>(modes[Pick(4)])->click();
          }},
         {"mode key", 2,
          [this] {
-           const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
-           QTest::keyClick(window_.get(), keys[Pick(3)], Qt::ControlModifier);
+           const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+           QTest::keyClick(window_.get(), keys[Pick(4)], Qt::ControlModifier);
          }},
         {"register list", 2, [this] { ChooseIn(AnyOf<QComboBox>({"cbEcrID"})); }},
         {"card list", 3, [this] { ChooseIn(AnyOf<QComboBox>({"cbSDID"})); }},
@@ -400,13 +528,18 @@ class MonkeyTest : public QObject {
            auto* button = AnyOf<QRadioButton>(
                {"rbItemName", "rbVAT", "rbItemVAT", "rbCancelled", "rbNoFiscalReceipts",
                 "rbReports", "rbFullName", "rbConstName", "rbByRptNUmItems", "rbByPeriodItems",
-                "rbByMonth", "rbByPeriod", "rbByNumber", "rbShort", "rbFull"});
+                "rbByMonth", "rbByPeriod", "rbByNumber", "rbShort", "rbFull", "rbFindCard",
+                "rbFindRegister", "rbFindAll"});
            if (button != nullptr) button->click();
          }},
-        {"listing switch", 2,
+        {"check box", 3,
          [this] {
-           if (auto* box = AnyOf<QCheckBox>({"chExcise"})) box->click();
+           auto* box = AnyOf<QCheckBox>({"chExcise", "chFindFrom", "chFindTo", "chFindReceipts",
+                                         "chFindCancelled", "chFindNonFiscal", "chFindReports"});
+           if (box != nullptr) box->click();
          }},
+        {"find field", 4, [this] { FillFindField(); }},
+        {"found document", 3, [this] { UseFoundDocuments(); }},
         {"date picker", 3, [this] { PickDate(); }},
         {"number or month list", 3,
          [this] {

@@ -1,25 +1,37 @@
 // The result area under the search row: a stack of pages chosen by the program (their tabs are
 // hidden). Page 1 is the report result panel (periodic reports and card histories), page 2 the
-// found-entry list beside the panel that shows a chosen entry's text, page 3 the item listing.
+// found-entry list beside the panel that shows a chosen entry's text, page 3 the item listing,
+// page 4 the table of documents found over many cards beside the panel that shows one of them.
 // While no result is shown the pages are hidden and the area stays as empty space, so that the
 // search row above keeps its natural height.
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "search/found_documents_table.h"
 #include "search/found_list.h"
 
 class QListView;
+class QSortFilterProxyModel;
 class QStackedWidget;
+class QTableView;
 
 namespace ej::app {
 
+class FoundDocumentsModel;
 class FoundEntriesModel;
 class ResultPanel;
 
-enum class ResultPage { kEmpty = 0, kReport = 1, kFoundEntries = 2, kListing = 3 };
+enum class ResultPage {
+  kEmpty = 0,
+  kReport = 1,
+  kFoundEntries = 2,
+  kListing = 3,
+  kFoundDocuments = 4
+};
 
 class ResultArea : public QWidget {
   Q_OBJECT
@@ -52,12 +64,26 @@ class ResultArea : public QWidget {
   // The item listing, on page 3, shown.
   void ShowListing(const std::vector<std::string>& lines);
 
+  // The documents found, on page 4, shown; the previous ones stay until then.
+  void ShowFoundDocuments(std::shared_ptr<const FoundDocumentsTable> table);
+  // The chosen document's text, beside the table, from its top.
+  void ShowDocumentText(const std::vector<std::string>& lines);
+  // Empties the table of documents found and the panel beside it.
+  void ClearFoundDocuments();
+
  signals:
   // A found entry was chosen, by the mouse or the arrow keys.
   void foundEntryChosen(int row);
+  // A found document was chosen, by the mouse or the arrow keys.
+  void foundDocumentChosen(const FoundDocument& document);
 
  private:
   QWidget* NewFoundEntriesPage();
+  QWidget* NewFoundDocumentsPage();
+  // The rows of the found documents' table in the order shown: the selected ones, or all.
+  std::vector<size_t> RowsShown(bool selectedOnly) const;
+  void btnCopyFoundClick();
+  void btnSaveFoundCsvClick();
 
   QStackedWidget* pcResult_;
   ResultPanel* frmResult_;
@@ -65,6 +91,11 @@ class ResultArea : public QWidget {
   FoundEntriesModel* foundEntries_;
   ResultPanel* frmResultByItems_;
   ResultPanel* frmResultListing_;
+  QTableView* tvFound_;
+  FoundDocumentsModel* foundDocuments_;
+  QSortFilterProxyModel* foundOrder_;
+  ResultPanel* frmResultFind_;
+  QString lastCsvName_;
 };
 
 }  // namespace ej::app

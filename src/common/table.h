@@ -55,4 +55,19 @@ class TableSource {
   virtual Cell At(size_t row, size_t column) const = 0;
 };
 
+// Another table's rows in a given order: some of them, sorted as a view shows them.
+class RowOrder : public TableSource {
+ public:
+  // REQUIRES: every entry of `order` is a row of `rows`, which outlives this.
+  RowOrder(const TableSource& rows, std::vector<size_t> order)
+      : rows_(rows), order_(std::move(order)) {}
+  const std::vector<Column>& Columns() const override { return rows_.Columns(); }
+  size_t RowCount() const override { return order_.size(); }
+  Cell At(size_t row, size_t column) const override { return rows_.At(order_[row], column); }
+
+ private:
+  const TableSource& rows_;
+  std::vector<size_t> order_;
+};
+
 }  // namespace ej

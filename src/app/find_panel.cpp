@@ -1,0 +1,164 @@
+#include "app/find_panel.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/display_text.h"
+#include "app/panel_widgets.h"
+#include "app/range_inputs.h"
+#include "app/typed_validators.h"
+#include "common/journal_error.h"
+#include "common/typed_values.h"
+
+namespace ej::app {
+namespace {
+
+// The field's value read by `read`; nothing for an empty field. A value not yet complete ("12:")
+// is an error that quotes it.
+template <typename Read>
+auto FieldValue(const QLineEdit* field, const char* what, Read&& read)
+    -> decltype(read(std::string())) {
+  const std::string text = field->text().trimmed().toStdString();
+  if (text.empty()) return std::nullopt;
+  if (auto value = read(text)) return value;
+  throw JournalError(std::string("The ") + what + " '" + text + "' is not complete");
+}
+
+std::optional<int32_t> NumberOf(const std::string& text) {
+  bool ok = false;
+  const int number = QString::fromStdString(text).toInt(&ok);
+  return ok ? std::optional<int32_t>(number) : std::nullopt;
+}
+
+}  // namespace
+
+FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("pnlFind");
+  auto* gbFindScope = Named<QGroupBox>("gbFindScope", this);
+  rbFindCard_ = Named<QRadioButton>("rbFindCard", gbFindScope);
+  rbFindRegister_ = Named<QRadioButton>("rbFindRegister", gbFindScope);
+  rbFindAll_ = Named<QRadioButton>("rbFindAll", gbFindScope);
+  rbFindCard_->setChecked(true);
+  auto* scope = new QVBoxLayout(gbFindScope);
+  scope->setSpacing(2);
+  for (QRadioButton* button : {rbFindCard_, rbFindRegister_, rbFindAll_}) scope->addWidget(button);
+  scope->addStretch();
+  Exclusive(this, {rbFindCard_, rbFindRegister_, rbFindAll_});
+
+  chFindFrom_ = Named<QCheckBox>("chFindFrom", this);
+  chFindTo_ = Named<QCheckBox>("chFindTo", this);
+  dtpFindFrom_ = NewDatePicker("dtpFindFrom", this);
+  dtpFindTo_ = NewDatePicker("dtpFindTo", this);
+  for (auto [box, picker] : {std::pair{chFindFrom_, dtpFindFrom_}, {chFindTo_, dtpFindTo_}}) {
+    picker->setEnabled(false);
+    connect(box, &QCheckBox::toggled, picker, &QWidget::setEnabled);
+  }
+
+  eFindText_ = NewField("eFindText", new JournalTextValidator(this), 0);
+  eFindText_->setMaxLength(static_cast<int>(kFindTextLength));
+  eFindTotal_ = NewField("eFindTotal", new AmountValidator(this), 8);
+  eFindTotalMin_ = NewField("eFindTotalMin", new AmountValidator(this), 8);
+  eFindTotalMax_ = NewField("eFindTotalMax", new AmountValidator(this), 8);
+  eFindTimeFrom_ = NewField("eFindTimeFrom", new TimeValidator(this), 5);
+  eFindTimeTo_ = NewField("eFindTimeTo", new TimeValidator(this), 5);
+  auto* numbers = new QIntValidator(0, std::numeric_limits<int>::max(), this);
+  eFindReceiptFrom_ = NewField("eFindReceiptFrom", numbers, 8);
+  eFindReceiptTo_ = NewField("eFindReceiptTo", numbers, 8);
+  for (QLineEdit* time : {eFindTimeFrom_, eFindTimeTo_}) time->setPlaceholderText("HH:MM");
+
+  auto* gbFindKinds = Named<QGroupBox>("gbFindKinds", this);
+  auto* kinds = new QVBoxLayout(gbFindKinds);
+  kinds->setSpacing(2);
+  const char* kindNames[] = {"chFindReceipts", "chFindCancelled", "chFindNonFiscal",
+                             "chFindReports"};
+  for (size_t k = 0; k < 4; ++k) {
+    chFindKinds_[k] = Named<QCheckBox>(kindNames[k], gbFindKinds);
+    chFindKinds_[k]->setChecked(true);
+    kinds->addWidget(chFindKinds_[k]);
+  }
+  btnFindDocuments_ = Named<QPushButton>("btnFindDocuments", this);
+
+  // Three columns: the scope, the criteria, the kinds with the Find button.
+  auto* criteria = new QGridLayout;
+  criteria->setVerticalSpacing(2);
+  auto label = [this](const char* name) { return Named<QLabel>(name, this); };
+  criteria->addWidget(chFindFrom_, 0, 0);
+  criteria->addWidget(dtpFindFrom_, 0, 1, 1, 2);
+  criteria->addWidget(chFindTo_, 0, 3, 1, 2, Qt::AlignRight);
+  criteria->addWidget(dtpFindTo_, 0, 5);
+  criteria->addWidget(label("lblFindText"), 1, 0);
+  criteria->addWidget(eFindText_, 1, 1, 1, 6);
+  criteria->addWidget(label("lblFindTotal"), 2, 0);
+  criteria->addWidget(eFindTotal_, 2, 1);
+  criteria->addWidget(label("lblFindTotalMin"), 2, 2, Qt::AlignRight);
+  criteria->addWidget(eFindTotalMin_, 2, 3);
+  criteria->addWidget(label("lblFindTotalMax"), 2, 4, Qt::AlignRight);
+  criteria->addWidget(eFindTotalMax_, 2, 5);
+  criteria->addWidget(label("lblFindTime"), 3, 0);
+  criteria->addWidget(eFindTimeFrom_, 3, 1);
+  criteria->addWidget(label("lblFindTimeTo"), 3, 2, Qt::AlignRight);
+  criteria->addWidget(eFindTimeTo_, 3, 3);
+  criteria->addWidget(label("lblFindReceipt"), 4, 0);
+  criteria->addWidget(eFindReceiptFrom_, 4, 1);
+  criteria->addWidget(label("lblFindReceiptTo"), 4, 2, Qt::AlignRight);
+  criteria->addWidget(eFindReceiptTo_, 4, 3);
+  criteria->setColumnStretch(6, 1);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(gbFindKinds);
+  right->addWidget(btnFindDocuments_);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->addWidget(gbFindScope);
+  layout->addLayout(criteria, 1);
+  layout->addLayout(right);
+
+  connect(btnFindDocuments_, &QPushButton::clicked, this, &FindPanel::searchClicked);
+  for (QLineEdit* field : findChildren<QLineEdit*>()) {
+    if (field->objectName().startsWith("eFind")) {
+      connect(field, &QLineEdit::returnPressed, btnFindDocuments_, &QPushButton::click);
+    }
+  }
+}
+
+QLineEdit* FindPanel::NewField(const QString& name, QValidator* validator, int width) {
+  auto* field = Named<QLineEdit>(name, this);
+  field->setValidator(validator);
+  if (width > 0) {
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(width, '0')) + 16);
+  }
+  return field;
+}
+
+FindCriteria FindPanel::ReadCriteria() const {
+  FindCriteria c;
+  if (chFindFrom_->isChecked()) c.FromDate = FromQDate(dtpFindFrom_->date());
+  if (chFindTo_->isChecked()) c.ToDate = FromQDate(dtpFindTo_->date());
+  for (size_t k = 0; k < 4; ++k) c.Kinds[k] = chFindKinds_[k]->isChecked();
+  c.Text = FindTextOf(eFindText_->text().toStdString()).value_or(std::string());
+  const auto amount = [](const std::string& text) { return TypedAmount(text); };
+  const auto time = [](const std::string& text) { return TypedTime(text); };
+  c.Total = FieldValue(eFindTotal_, "amount", amount);
+  c.TotalMin = FieldValue(eFindTotalMin_, "amount", amount);
+  c.TotalMax = FieldValue(eFindTotalMax_, "amount", amount);
+  c.TimeFrom = FieldValue(eFindTimeFrom_, "time", time);
+  c.TimeTo = FieldValue(eFindTimeTo_, "time", time);
+  c.ReceiptFrom = FieldValue(eFindReceiptFrom_, "receipt number", NumberOf);
+  c.ReceiptTo = FieldValue(eFindReceiptTo_, "receipt number", NumberOf);
+  return c;
+}
+
+FindScope FindPanel::ReadScope() const {
+  if (rbFindAll_->isChecked()) return FindScope::kEveryRegister;
+  return rbFindRegister_->isChecked() ? FindScope::kRegister : FindScope::kCard;
+}
+
+void FindPanel::SetPeriod(const CardPeriod& period) {
+  dtpFindFrom_->setDate(ToQDate(period.FromDate));
+  dtpFindTo_->setDate(ToQDate(period.ToDate));
+}
+
+}  // namespace ej::app

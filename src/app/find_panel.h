@@ -1,0 +1,60 @@
+// The "Find" panel: the scope (the chosen card, every card of its register, every register), a
+// period with either end optional, a text, the total (exact, or from and to), the time of day, the
+// receipt numbers and the four kinds of document, and "Find". It reads its fields into the core's
+// criteria; the owner runs the search. Each field takes only what its kind of value allows as it
+// is typed; Enter in any field searches.
+#pragma once
+
+#include <QWidget>
+
+#include "search/document_find.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QValidator;
+
+namespace ej::app {
+
+class FindPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FindPanel(QWidget* parent = nullptr);
+
+  // Throws JournalError "The time '12:' is not complete" for a field typed only in part.
+  FindCriteria ReadCriteria() const;
+  FindScope ReadScope() const;
+  // The period's two dates start at the chosen card's period (neither end ticked).
+  void SetPeriod(const CardPeriod& period);
+
+  QPushButton* SearchButton() const { return btnFindDocuments_; }
+
+ signals:
+  void searchClicked();
+
+ private:
+  QLineEdit* NewField(const QString& name, QValidator* validator, int width);
+
+  QRadioButton* rbFindCard_;
+  QRadioButton* rbFindRegister_;
+  QRadioButton* rbFindAll_;
+  QCheckBox* chFindFrom_;
+  QCheckBox* chFindTo_;
+  QDateEdit* dtpFindFrom_;
+  QDateEdit* dtpFindTo_;
+  QLineEdit* eFindText_;
+  QLineEdit* eFindTotal_;
+  QLineEdit* eFindTotalMin_;
+  QLineEdit* eFindTotalMax_;
+  QLineEdit* eFindTimeFrom_;
+  QLineEdit* eFindTimeTo_;
+  QLineEdit* eFindReceiptFrom_;
+  QLineEdit* eFindReceiptTo_;
+  QCheckBox* chFindKinds_[4];
+  QPushButton* btnFindDocuments_;
+};
+
+}  // namespace ej::app
