@@ -10,10 +10,13 @@ TEST(TypedValuesTest, Amounts) {
     const char* typed;
     const char* amount;  // nullptr: refused
   } cases[] = {
-      {"44.46", "44.46"}, {"44,46", "44.46"}, {"44", "44"},   {"0,5", "0.5"},  {"-3.5", "-3.5"},
-      {"44.", nullptr},   {".5", nullptr},    {"1.234", nullptr}, {"1 000", nullptr},
-      {"", nullptr},      {"-", nullptr},     {"12a", nullptr}, {"1.2.3", nullptr},
-      {"123456789012345", nullptr},
+      {"44.46", "44.46"}, {"44,46", "44.46"},
+      {"44", "44"},       {"0,5", "0.5"},
+      {"-3.5", "-3.5"},   {"44.", nullptr},
+      {".5", nullptr},    {"1.234", nullptr},
+      {"1 000", nullptr}, {"", nullptr},
+      {"-", nullptr},     {"12a", nullptr},
+      {"1.2.3", nullptr}, {"123456789012345", nullptr},
   };
   for (const auto& c : cases) {
     const std::optional<Amount> amount = TypedAmount(c.typed);

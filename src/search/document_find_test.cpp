@@ -54,9 +54,7 @@ TEST(DocumentFindTest, EachCriterionAndTheirCombinations) {
     FindCriteria criteria;
     std::vector<std::string> found;
   } cases[] = {
-      {"nothing asked: every document, the open day without a report",
-       with([](auto&) {}),
-       all},
+      {"nothing asked: every document, the open day without a report", with([](auto&) {}), all},
       {"one day, ends included",
        with([](auto& c) { c.FromDate = c.ToDate = Day(1, 3); }),
        {"receipt 000004/001", "cancelled 0077/01032014", "non-fiscal #0078/01032014",
