@@ -1,7 +1,8 @@
 // Finding a text in journal text with letter case ignored the way the journal upper-cases
 // (Polish letters included): Windows-1250 bytes are compared through an upper-case table, without
-// an upper-cased copy of the text. A Horspool search: it looks at about one byte in the pattern's
-// length.
+// an upper-cased copy of the text. Places where the text's first and last bytes stand at the
+// right distance, in either letter case, are found sixteen at a time (FindBytePair); only those
+// are compared in full.
 #pragma once
 
 #include <array>
@@ -22,8 +23,9 @@ class FoldedPattern {
 
  private:
   std::string upper_;
-  std::array<uint8_t, 256> fold_;    // each byte upper-cased
-  std::array<uint32_t, 256> shift_;  // how far to move on for the window's last byte
+  std::array<uint8_t, 256> fold_;  // each byte upper-cased
+  std::array<char, 2> first_;      // the bytes that upper-case to the text's first byte
+  std::array<char, 2> last_;       // and to its last
 };
 
 }  // namespace ej
