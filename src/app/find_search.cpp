@@ -42,7 +42,7 @@ void FindSearch::Run() {
       if (BeforeEachCard() && done < total) BeforeEachCard()(done);
       return !cancelled_;
     };
-    std::optional<std::vector<FoundDocument>> documents =
+    std::optional<FoundDocuments> documents =
         FindDocuments(selector_, scope_, ecr_, card_, criteria_, messages_, progress);
     if (!documents) {
       emit stopped();

@@ -91,17 +91,16 @@ CommandOutput FindCommand(const CliOptions& options) {
 
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
-  std::vector<FoundDocument> found =
-      *FindDocuments(selector, scope.Scope, static_cast<size_t>(scope.Card.Ecr),
-                     static_cast<size_t>(scope.Card.Card), criteria, {});
+  FoundDocuments found = *FindDocuments(selector, scope.Scope, static_cast<size_t>(scope.Card.Ecr),
+                                        static_cast<size_t>(scope.Card.Card), criteria, {});
   CommandOutput output;
   output.Notices = scope.Warnings;
   if (show) {
-    if (*show > found.size()) {
+    if (*show > found.Entries.size()) {
       throw CommandError("--show " + std::to_string(*show) + " is past the last of " +
-                         std::to_string(found.size()) + " documents");
+                         std::to_string(found.Entries.size()) + " documents");
     }
-    output.Lines = FoundDocumentText(selector, found[*show - 1]);
+    output.Lines = FoundDocumentText(selector, found.Entries[*show - 1]);
     return output;
   }
   output.Table = std::make_shared<FoundDocumentsTable>(selector, std::move(found));

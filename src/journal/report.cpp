@@ -7,8 +7,9 @@ namespace ej {
 
 std::string TReport::ReceiptIdOf(const TReceipt& receipt) const {
   const std::string_view id = TextAt(receipt.ReceiptId);
-  if (!receipt.IdWithDate) return std::string(id);
-  return Format("%s/%s", {id, FormatDateTime("ddMMyyyy", receipt.Date)});
+  std::string text(id);
+  if (receipt.IdWithDate) text.append("/").append(FormatDateTime("ddMMyyyy", receipt.Date));
+  return text;
 }
 
 Amount ReceiptTotal(const TReport& report, const TReceipt& receipt) {

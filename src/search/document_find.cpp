@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "search/document_copy.h"
+#include "search/platform/prefetch.h"
 #include "search/report_list.h"
 #include "search/text_match.h"
 
@@ -108,14 +109,14 @@ bool AnyLineHolds(const std::vector<std::string>& lines, const FoldedPattern& pa
 // The documents of one card that meet the criteria, appended to `found`.
 class CardSearch {
  public:
-  CardSearch(const Criteria& criteria, uint32_t ecr, uint32_t card,
-             std::vector<FoundDocument>& found)
+  CardSearch(const Criteria& criteria, uint32_t ecr, uint32_t card, FoundDocuments& found)
       : criteria_(criteria), ecr_(ecr), card_(card), found_(found) {}
 
   void Report(const TReport& report, const ReportPosition& at) {
     std::vector<char> holding;
     if (criteria_.Pattern() != nullptr) holding = DocumentsHolding(report, *criteria_.Pattern());
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
+      PrefetchIdAhead(report, k);
       if (!holding.empty() && holding[k] == 0) continue;
       Document(report, at, static_cast<int32_t>(k));
     }
@@ -123,6 +124,16 @@ class CardSearch {
   }
 
  private:
+  // A found document's id is copied from the day file's text, a few hundred bytes past the
+  // previous one: asking for it a few documents ahead keeps that wait out of the loop, which
+  // otherwise takes most of the time of a search that finds nearly everything.
+  static void PrefetchIdAhead(const TReport& report, size_t k) {
+    constexpr size_t kAhead = 8;
+    if (k + kAhead < report.Receipts.size()) {
+      PrefetchForReading(report.Bytes().data() + report.Receipts[k + kAhead].ReceiptId.Start);
+    }
+  }
+
   void Document(const TReport& report, const ReportPosition& at, int32_t k) {
     const TReceipt& receipt = report.Receipts[static_cast<size_t>(k)];
     const DocumentKind kind = KindOf(receipt);
@@ -148,17 +159,32 @@ class CardSearch {
   }
 
   void Add(const ReportPosition& at, int32_t document, DocumentKind kind, uint16_t time,
-           DateTime date, std::optional<Amount> total, std::string id) {
-    found_.push_back({ecr_, card_, static_cast<uint32_t>(at.Year), static_cast<uint32_t>(at.Month),
-                      static_cast<uint32_t>(at.Day), static_cast<uint32_t>(at.Report), document,
-                      kind, time, date, total, std::move(id)});
+           DateTime date, std::optional<Amount> total, std::string_view id) {
+    if (found_.Ids.size() + id.size() > UINT32_MAX) throw std::bad_alloc();  // ids past 4 GB
+    found_.Entries.push_back(
+        {ecr_, card_, static_cast<uint32_t>(at.Year), static_cast<uint32_t>(at.Month),
+         static_cast<uint32_t>(at.Day), static_cast<uint32_t>(at.Report), document, kind, time,
+         date, total, static_cast<uint32_t>(found_.Ids.size()), static_cast<uint32_t>(id.size())});
+    found_.Ids.append(id);
   }
 
   const Criteria& criteria_;
   uint32_t ecr_;
   uint32_t card_;
-  std::vector<FoundDocument>& found_;
+  FoundDocuments& found_;
 };
+
+// Room for every document of the first card with a find, so that a search of one card that finds
+// nearly everything does not move its entries as the list grows. Pages that no entry reaches are
+// never touched, so a selective search does not pay for the room.
+void ReserveRoomFor(const TSDCard& card, FoundDocuments& found) {
+  if (!found.Entries.empty()) return;
+  size_t documents = 0;
+  ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+    documents += report.Receipts.size() + 1;
+  });
+  found.Entries.reserve(documents);
+}
 
 // The registry positions of the scope's cards, in scope order.
 std::vector<std::pair<size_t, size_t>> CardsOf(const CardSelector& selector, FindScope scope,
@@ -206,23 +232,23 @@ void CheckCriteria(const FindCriteria& criteria, const RangeMessages& messages) 
   }
 }
 
-std::optional<std::vector<FoundDocument>> FindDocuments(CardSelector& selector, FindScope scope,
-                                                        size_t ecr, size_t card,
-                                                        const FindCriteria& criteria,
-                                                        const RangeMessages& messages,
-                                                        const FindProgress& progress) {
+std::optional<FoundDocuments> FindDocuments(CardSelector& selector, FindScope scope, size_t ecr,
+                                            size_t card, const FindCriteria& criteria,
+                                            const RangeMessages& messages,
+                                            const FindProgress& progress) {
   CheckCriteria(criteria, messages);
   const Criteria tests(criteria);
   const std::vector<std::pair<size_t, size_t>> cards = CardsOf(selector, scope, ecr, card);
-  std::vector<FoundDocument> found;
+  FoundDocuments found;
   for (size_t i = 0; i < cards.size(); ++i) {
     if (progress && !progress(i, cards.size())) return std::nullopt;
     const auto [e, c] = cards[i];
     CardSearch search(tests, static_cast<uint32_t>(e), static_cast<uint32_t>(c), found);
-    ForEachReport(selector.IndexedCard(e, c),
-                  [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
-                    search.Report(report, {y, m, d, r});
-                  });
+    const TSDCard& indexed = selector.IndexedCard(e, c);
+    ReserveRoomFor(indexed, found);
+    ForEachReport(indexed, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
+      search.Report(report, {y, m, d, r});
+    });
   }
   if (progress) progress(cards.size(), cards.size());
   return found;

@@ -61,6 +61,7 @@ enum class FindScope { kCard, kRegister, kEveryRegister };
 
 // A found document: where it lies (registry positions of its register and card, its report's place
 // in the card's index and its place in the report), and what the table of found documents shows.
+// Its id lies in the FoundDocuments' Ids, so that an entry is small and moved as plain bytes.
 struct FoundDocument {
   uint32_t Ecr = 0;
   uint32_t Card = 0;
@@ -73,7 +74,19 @@ struct FoundDocument {
   uint16_t Time = kNoTime;  // minutes after midnight
   DateTime Date;            // 0 without one
   std::optional<Amount> Total;
-  std::string Id;  // the text a found list shows for it (Windows-1250)
+  uint32_t IdAt = 0;  // where its id starts in FoundDocuments::Ids
+  uint32_t IdSize = 0;
+};
+
+// What a search found, in scope order.
+struct FoundDocuments {
+  std::vector<FoundDocument> Entries;
+  std::string Ids;  // the text a found list shows for each entry (Windows-1250), one after another
+
+  // REQUIRES: `found` is one of Entries.
+  std::string_view IdOf(const FoundDocument& found) const {
+    return std::string_view(Ids).substr(found.IdAt, found.IdSize);
+  }
 };
 
 // Told how many cards of the scope are done and how many there are, before each card and at the
@@ -85,11 +98,10 @@ using FindProgress = std::function<bool(size_t done, size_t total)>;
 // (registry positions). Cards are indexed as when chosen (CardSelector::IndexedCard). Throws
 // JournalError from CheckCriteria or from a card that cannot be indexed. Nothing (nullopt) when
 // the progress stopped it.
-std::optional<std::vector<FoundDocument>> FindDocuments(CardSelector& selector, FindScope scope,
-                                                        size_t ecr, size_t card,
-                                                        const FindCriteria& criteria,
-                                                        const RangeMessages& messages,
-                                                        const FindProgress& progress = {});
+std::optional<FoundDocuments> FindDocuments(CardSelector& selector, FindScope scope, size_t ecr,
+                                            size_t card, const FindCriteria& criteria,
+                                            const RangeMessages& messages,
+                                            const FindProgress& progress = {});
 
 // What choosing a found document shows: its stored lines, or a daily report's control copy. Its
 // card is indexed again when it is no longer in memory.

@@ -4,6 +4,7 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
+#include "search/platform/byte_pair_scan.h"
 #include "search/text_match.h"
 #include "testing/search_card.h"
 
@@ -18,8 +19,9 @@ std::vector<std::string> Found(CardSelector& selector, const FindCriteria& crite
                                size_t card = 0) {
   std::vector<std::string> texts;
   const auto documents = FindDocuments(selector, scope, ecr, card, criteria, {});
-  for (const FoundDocument& found : *documents) {
-    texts.push_back(std::string(DocumentKindName(found.Kind)) + " " + Cp1250ToUtf8(found.Id));
+  for (const FoundDocument& found : documents->Entries) {
+    texts.push_back(std::string(DocumentKindName(found.Kind)) + " " +
+                    Cp1250ToUtf8(documents->IdOf(found)));
   }
   return texts;
 }
@@ -116,7 +118,7 @@ TEST(DocumentFindTest, EachCriterionAndTheirCombinations) {
 
 TEST(DocumentFindTest, AFoundDocumentsValuesAndText) {
   testing::SearchCard card;
-  const auto found = *FindDocuments(card.selector, FindScope::kCard, 0, 0, {}, {});
+  const auto found = FindDocuments(card.selector, FindScope::kCard, 0, 0, {}, {})->Entries;
   ASSERT_EQ(found.size(), 10u);
   EXPECT_EQ(found[0].Date, Day(28, 2));
   EXPECT_EQ(found[0].Time, 12 * 60 + 34);
@@ -200,11 +202,12 @@ TEST(DocumentFindTest, ScopesAndCardsInMemory) {
   EXPECT_EQ(Found(folder.selector, receipts, FindScope::kRegister, 0, 1).size(), 6u)
       << "card 001's two and card 002's four";
   std::vector<size_t> progress;
-  const auto every = *FindDocuments(folder.selector, FindScope::kEveryRegister, 0, 0, receipts, {},
-                                    [&](size_t done, size_t total) {
-                                      progress.push_back(done * 10 + total);
-                                      return true;
-                                    });
+  const auto every = FindDocuments(folder.selector, FindScope::kEveryRegister, 0, 0, receipts, {},
+                                   [&](size_t done, size_t total) {
+                                     progress.push_back(done * 10 + total);
+                                     return true;
+                                   })
+                         ->Entries;
   EXPECT_EQ(progress, (std::vector<size_t>{3, 13, 23, 33}));
   ASSERT_EQ(every.size(), 7u);
   EXPECT_EQ(every.back().Ecr, 1u);
@@ -256,6 +259,28 @@ TEST(TextMatchTest, FindsTheTextInAnyLetterCase) {
     EXPECT_EQ(FoldedPattern(Utf8ToCp1250(c.pattern)).FindIn(text), c.at) << c.pattern;
   }
   EXPECT_EQ(FoldedPattern("AB").FindIn("abxab", 1), 3u) << "from a position";
+}
+
+// The filter that compares sixteen positions at a time finds what one at a time finds, at every
+// distance and near every end, in random text.
+TEST(TextMatchTest, TheFastFilterFindsWhatTheSlowOneFinds) {
+  uint64_t state = 12345;
+  auto next = [&state] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>(state >> 33);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(next() % 70, ' ');
+    for (char& c : text) c = "abAB\xb9\xa5 x"[next() % 8];
+    const size_t distance = next() % 5;
+    const std::array<char, 2> first = {"aA\xb9"[next() % 3], "bB\xa5"[next() % 3]};
+    const std::array<char, 2> last = {"aAx"[next() % 3], "bB "[next() % 3]};
+    for (size_t from = 0; from <= text.size(); from += 7) {
+      ASSERT_EQ(FindBytePair(text, from, distance, first, last),
+                FindBytePairOneByOne(text, from, distance, first, last))
+          << "round " << round << " from " << from;
+    }
+  }
 }
 
 }  // namespace

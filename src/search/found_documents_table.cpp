@@ -7,8 +7,7 @@ enum FoundColumn { kRegister, kCard, kDate, kTime, kKind, kId, kTotal };
 
 }  // namespace
 
-FoundDocumentsTable::FoundDocumentsTable(const CardSelector& selector,
-                                         std::vector<FoundDocument> found)
+FoundDocumentsTable::FoundDocumentsTable(const CardSelector& selector, FoundDocuments found)
     : found_(std::move(found)), ecrIds_(selector.EcrIds()) {
   for (const auto& ecr : selector.Registry()) {
     cardNumbers_.emplace_back();
@@ -26,7 +25,7 @@ const std::vector<Column>& FoundDocumentsTable::Columns() const {
 }
 
 Cell FoundDocumentsTable::At(size_t row, size_t column) const {
-  const FoundDocument& found = found_[row];
+  const FoundDocument& found = found_.Entries[row];
   switch (column) {
     case kRegister:
       return Cell::OfText(ecrIds_[found.Ecr]);
@@ -39,7 +38,7 @@ Cell FoundDocumentsTable::At(size_t row, size_t column) const {
     case kKind:
       return Cell::OfText(std::string(DocumentKindName(found.Kind)));
     case kId:
-      return Cell::OfText(found.Id);
+      return Cell::OfText(std::string(found_.IdOf(found)));
     case kTotal:
       return found.Total ? Cell::OfAmount(*found.Total) : Cell::None();
     default:

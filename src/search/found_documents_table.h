@@ -14,17 +14,17 @@ namespace ej {
 class FoundDocumentsTable : public TableSource {
  public:
   // Takes the documents; the register and card names are read from the selector's registry now.
-  FoundDocumentsTable(const CardSelector& selector, std::vector<FoundDocument> found);
+  FoundDocumentsTable(const CardSelector& selector, FoundDocuments found);
 
   const std::vector<Column>& Columns() const override;
-  size_t RowCount() const override { return found_.size(); }
+  size_t RowCount() const override { return found_.Entries.size(); }
   Cell At(size_t row, size_t column) const override;
 
   // REQUIRES: row < RowCount().
-  const FoundDocument& Document(size_t row) const { return found_[row]; }
+  const FoundDocument& Document(size_t row) const { return found_.Entries[row]; }
 
  private:
-  std::vector<FoundDocument> found_;
+  FoundDocuments found_;
   std::vector<std::string> ecrIds_;
   std::vector<std::vector<std::string>> cardNumbers_;
 };
