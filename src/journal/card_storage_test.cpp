@@ -62,5 +62,21 @@ TEST(CardStorageTest, FilesKeepTheirBlock) {
   EXPECT_EQ(bytes->View(), "kept");
 }
 
+// A block given back is handed to the next card: a larger card after a smaller one, and a smaller
+// after a larger, each hold their own bytes only.
+TEST(CardStorageTest, ABlockGivenBackServesTheNextCard) {
+  TempFolder folder;
+  const std::string small(3000, 's');
+  const std::string large(5u << 20, 'l');
+  const auto smallFile = folder.Write("small.day", small);
+  const auto largeFile = folder.Write("large.day", large);
+  for (const auto& [path, text] : {std::pair{smallFile, small}, std::pair{largeFile, large},
+                                   std::pair{smallFile, small}, std::pair{smallFile, small}}) {
+    const auto storage = CardStorage::Allocate({text.size()});
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(CardStorage::Read(storage, 0, path)->View(), text);
+  }
+}
+
 }  // namespace
 }  // namespace ej
