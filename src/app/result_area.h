@@ -15,15 +15,14 @@
 #include "search/found_list.h"
 
 class QListView;
-class QSortFilterProxyModel;
 class QStackedWidget;
-class QTableView;
 
 namespace ej::app {
 
 class FoundDocumentsModel;
 class FoundEntriesModel;
 class ResultPanel;
+class TablePane;
 
 enum class ResultPage {
   kEmpty = 0,
@@ -80,10 +79,6 @@ class ResultArea : public QWidget {
  private:
   QWidget* NewFoundEntriesPage();
   QWidget* NewFoundDocumentsPage();
-  // The rows of the found documents' table in the order shown: the selected ones, or all.
-  std::vector<size_t> RowsShown(bool selectedOnly) const;
-  void btnCopyFoundClick();
-  void btnSaveFoundCsvClick();
 
   QStackedWidget* pcResult_;
   ResultPanel* frmResult_;
@@ -91,11 +86,9 @@ class ResultArea : public QWidget {
   FoundEntriesModel* foundEntries_;
   ResultPanel* frmResultByItems_;
   ResultPanel* frmResultListing_;
-  QTableView* tvFound_;
+  TablePane* foundTable_;
   FoundDocumentsModel* foundDocuments_;
-  QSortFilterProxyModel* foundOrder_;
   ResultPanel* frmResultFind_;
-  QString lastCsvName_;
 };
 
 }  // namespace ej::app

@@ -1,0 +1,120 @@
+#include "app/table_pane.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <sstream>
+
+#include "app/dialogs.h"
+#include "app/display_text.h"
+#include "app/guarded.h"
+#include "common/file_writer.h"
+#include "common/table_writers.h"
+
+namespace ej::app {
+namespace {
+
+QToolButton* BarButton(const QString& name, const QString& text, QWidget* bar) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(name);
+  button->setText(text);
+  return button;
+}
+
+}  // namespace
+
+TablePane::TablePane(TableModel* model, const QString& name, const std::vector<QString>& widest,
+                     QWidget* parent)
+    : QWidget(parent), model_(model), view_(new QTableView) {
+  view_->setObjectName("tv" + name);
+  view_->setModel(model_);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->verticalHeader()->hide();
+  // Rows of one height, known without asking each row: 300,000 of them show at once.
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  view_->setSortingEnabled(true);
+  for (size_t column = 0; column < widest.size(); ++column) {
+    view_->setColumnWidth(static_cast<int>(column),
+                          view_->fontMetrics().horizontalAdvance(widest[column]) + 16);
+  }
+
+  auto* bar = new QWidget;
+  bar->setObjectName("pnl" + name + "Bar");
+  QToolButton* copy = BarButton("btnCopy" + name, "Copy", bar);
+  QToolButton* saveCsv = BarButton("btnSave" + name + "Csv", "Save as CSV...", bar);
+  auto* barLayout = new QHBoxLayout(bar);
+  barLayout->setContentsMargins(2, 2, 2, 2);
+  barLayout->addWidget(copy);
+  barLayout->addWidget(saveCsv);
+  barLayout->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(view_);
+
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) emit rowChosen(model_->SourceRow(current.row()));
+          });
+  auto* copyKeys = new QShortcut(QKeySequence::Copy, view_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(copyKeys, &QShortcut::activated, this, [this] { CopyClick(); });
+  ConnectGuarded(copy, &QToolButton::clicked, this, [this] { CopyClick(); });
+  ConnectGuarded(saveCsv, &QToolButton::clicked, this, [this] { SaveCsvClick(); });
+}
+
+void TablePane::ShowInSourceOrder() {
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  model_->sort(-1);
+}
+
+std::vector<size_t> TablePane::RowsShown() const {
+  std::vector<size_t> rows(static_cast<size_t>(model_->rowCount()));
+  for (size_t row = 0; row < rows.size(); ++row)
+    rows[row] = model_->SourceRow(static_cast<int>(row));
+  return rows;
+}
+
+// The selected rows (all of them when none is) as the table shows them, a header line first,
+// the cells parted by TAB: what a spreadsheet takes from the clipboard.
+void TablePane::CopyClick() {
+  if (model_->Source() == nullptr) return;
+  const QItemSelectionModel* selection = view_->selectionModel();
+  const bool all = !selection->hasSelection();
+  QStringList heads;
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    heads << model_->headerData(column, Qt::Horizontal).toString();
+  }
+  QStringList lines = {heads.join('\t')};
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    if (!all && !selection->isRowSelected(row, QModelIndex())) continue;
+    QStringList cells;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+      cells << model_->index(row, column).data().toString();
+    }
+    lines << cells.join('\t');
+  }
+  QApplication::clipboard()->setText(lines.join('\n') + '\n');
+}
+
+// The table in the order shown, as the command line writes it with --format csv.
+void TablePane::SaveCsvClick() {
+  const TableSource* source = model_->Source();
+  if (source == nullptr) return;
+  const auto name = SaveFileName(this, "CSV file (*.csv)", "csv", lastCsvName_);
+  if (!name) return;
+  lastCsvName_ = *name;
+  std::ostringstream csv;
+  WriteTableCsv(RowOrder(*source, RowsShown()), csv, TextEncoding::kUtf8);
+  WriteWholeFile(ToPath(*name), csv.str());
+}
+
+}  // namespace ej::app
