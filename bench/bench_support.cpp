@@ -44,16 +44,32 @@ Measured MeasureHere(const std::function<void()>& fn) {
 
 }  // namespace
 
-std::filesystem::path LargeReportFolder(const std::filesystem::path& root) {
-  const std::filesystem::path folder = root / "large";
-  const std::filesystem::path done = root / "large.complete";
+namespace {
+
+std::filesystem::path GeneratedFolder(const std::filesystem::path& root, const char* name,
+                                      const generator::GeneratorOptions& options) {
+  const std::filesystem::path folder = root / name;
+  const std::filesystem::path done = root / (std::string(name) + ".complete");
   if (!std::filesystem::exists(done)) {
-    std::printf("generating the large card into %s ...\n", folder.string().c_str());
+    std::printf("generating %s into %s ...\n", name, folder.string().c_str());
     std::filesystem::remove_all(folder);
-    generator::GenerateReportFolder(folder, *generator::PresetOptions("large"));
+    generator::GenerateReportFolder(folder, options);
     std::ofstream(done) << "generated\n";
   }
   return folder;
+}
+
+}  // namespace
+
+std::filesystem::path LargeReportFolder(const std::filesystem::path& root) {
+  return GeneratedFolder(root, "large", *generator::PresetOptions("large"));
+}
+
+std::filesystem::path TenLargeCardsFolder(const std::filesystem::path& root) {
+  generator::GeneratorOptions options = *generator::PresetOptions("large");
+  options.Registers = 2;
+  options.CardsPerRegister = 5;
+  return GeneratedFolder(root, "ten-large-cards", options);
 }
 
 Measured RunIsolated(const std::function<void()>& fn) {

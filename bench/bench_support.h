@@ -13,6 +13,10 @@ namespace ej::bench {
 // next to it tells a complete folder from one whose generation was cut short).
 std::filesystem::path LargeReportFolder(const std::filesystem::path& root);
 
+// A report folder of ten cards like the large one (two registers of five cards each) under
+// `root`, about 3 GB, generated on first use.
+std::filesystem::path TenLargeCardsFolder(const std::filesystem::path& root);
+
 // Seconds taken by fn(), the best of `runs` runs.
 template <typename Fn>
 double BestSeconds(int runs, Fn&& fn) {

@@ -1,5 +1,6 @@
-// The window on the large generated card: how long a search's found-entry list and a long item
-// listing take to appear, next to the search itself, and what showing them adds to memory.
+// The window on the large generated card: how long a search's found-entry list, a long item
+// listing and the table of documents found take to appear, next to the search itself, and what
+// showing them adds to memory; then scrolling them, and sorting the table.
 //   QT_QPA_PLATFORM=offscreen window_bench [DATA_FOLDER]   (default: bench-data)
 #include <QApplication>
 #include <QCheckBox>
@@ -9,14 +10,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <cstdio>
 
 #include "app/card_selector_frame.h"
+#include "app/find_panel.h"
 #include "app/item_panel.h"
 #include "app/journal_text_view.h"
 #include "app/main_window.h"
 #include "bench_support.h"
+#include "search/document_find.h"
 #include "search/item_search.h"
 
 namespace {
@@ -39,6 +43,28 @@ double ShownSeconds(ej::app::MainWindow& window, QWidget* view) {
     Find<QPushButton>(window, "btnSearchItems")->click();
     QApplication::processEvents();
     view->grab();
+  });
+}
+
+// The Find mode's search alone, on the chosen card, with the criteria the panel holds.
+double FindSeconds(ej::app::MainWindow& window) {
+  const auto* panel = Find<ej::app::FindPanel>(window, "pnlFind");
+  ej::CardSelector& selector = window.CardSelector()->MutableSelector();
+  const ej::FindCriteria criteria = panel->ReadCriteria();
+  return ej::bench::BestSeconds(3, [&] {
+    ej::FindDocuments(selector, ej::FindScope::kCard,
+                      static_cast<size_t>(selector.SelectedEcrIndex()),
+                      static_cast<size_t>(selector.SelectedCardPosition()), criteria, {});
+  });
+}
+
+// Find clicked, the search's thread done, and the table's first screen drawn.
+double FoundShownSeconds(ej::app::MainWindow& window, QTableView* table) {
+  return ej::bench::BestSeconds(3, [&] {
+    Find<QPushButton>(window, "btnFindDocuments")->click();
+    while (window.Searching()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    table->grab();
   });
 }
 
@@ -105,5 +131,25 @@ int main(int argc, char** argv) {
          before, after);
   std::printf("%-34s %6.4f s a page, %d pages\n", "  scrolling the listing",
               SecondsPerPage(memo, 200), 200);
+
+  // Every document of the card in the Find mode's table.
+  Find<QToolButton>(window, "btnFind")->click();
+  auto* table = Find<QTableView>(window, "tvFound");
+  search = FindSeconds(window);
+  before = ej::bench::ResidentBytes();
+  shown = FoundShownSeconds(window, table);
+  after = ej::bench::ResidentBytes();
+  Report("every document, found table", search, shown,
+         static_cast<size_t>(table->model()->rowCount()), before, after);
+  std::printf("%-34s %6.4f s a page, %d pages\n", "  scrolling the table",
+              SecondsPerPage(table, 200), 200);
+  for (const auto& [column, name] :
+       {std::pair{6, "  sorting it by total"}, std::pair{5, "  sorting it by document (text)"}}) {
+    const double sorting = ej::bench::BestSeconds(1, [&] {
+      table->sortByColumn(column, Qt::AscendingOrder);  // what a click on the column head does
+      table->grab();
+    });
+    std::printf("%-34s %6.3f s\n", name, sorting);
+  }
   return 0;
 }
