@@ -48,7 +48,14 @@ void WaitForSearch(const ej::app::MainWindow& window) {
 
 void SelectFirstRow(const QObject& window) {
   auto* table = Find<QTableView>(window, "tvFound");
-  if (table->model()->rowCount() > 0) table->selectRow(0);
+  // As a user clicks the first row. (selectRow() would heed the Shift key that an earlier
+  // state's key clicks leave the application thinking is held.)
+  table->setFocus();
+  if (table->model()->rowCount() > 0) {
+    table->selectionModel()->setCurrentIndex(
+        table->model()->index(0, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
   QApplication::processEvents();
 }
 
@@ -135,7 +142,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(out);
   ej::app::MainWindow window(QString::fromLocal8Bit(argv[2]));
   window.SetClock([] { return ej::DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
-  if (argc > 4) ej::app::TranslateCaptions(window, ej::IniFile(argv[4]));
+  if (argc > 4) window.UseCaptions(ej::IniFile(argv[4]));
   if (argc > 3) {
     const QStringList size = QString(argv[3]).split('x');
     window.resize(size.value(0).toInt(), size.value(1).toInt());

@@ -19,6 +19,7 @@ enum class Target {
   kHint,          // the tool tip
   kHeaders,       // a table's column headers, parted by "|"
   kKindNames,     // the names a table gives the kinds of document, parted by "|"
+  kFoundCount,    // the status bar's count of what a search found, "%1" standing for it
   kPeriodMessage,
   kNumbersMessage,
 };
@@ -93,7 +94,7 @@ const CaptionRead kReads[] = {
     {kMain, "lblFindTimeTo", "to:", "lblFindTimeTo", nullptr, Target::kCaption},
     {kMain, "lblFindReceipt", "Receipt:", "lblFindReceipt", nullptr, Target::kCaption},
     {kMain, "lblFindReceiptTo", "to:", "lblFindReceiptTo", nullptr, Target::kCaption},
-    {kMain, "gbFindKinds", "Documents", "gbFindKinds", nullptr, Target::kFramed},
+    {kMain, "lblFindKinds", "Documents:", "lblFindKinds", nullptr, Target::kCaption},
     {kMain, "chFindReceipts", "Receipts", "chFindReceipts", nullptr, Target::kCaption},
     {kMain, "chFindCancelled", "Cancelled", "chFindCancelled", nullptr, Target::kCaption},
     {kMain, "chFindNonFiscal", "Non-fiscal", "chFindNonFiscal", nullptr, Target::kCaption},
@@ -106,6 +107,7 @@ const CaptionRead kReads[] = {
      Target::kHeaders},
     {kMain, "FoundKinds", "receipt|cancelled|non-fiscal|report", "mdlFound", nullptr,
      Target::kKindNames},
+    {kMain, "FoundCount", "Found: %1", "StatusBar1", nullptr, Target::kFoundCount},
     {kFrame, "lblECRID", "ECR ID:", "lblECRID", kFrame, Target::kCaption},
     {kFrame, "lblSDID", "SD card number:", "lblSDID", kFrame, Target::kCaption},
     {kFrame, "gbInfoRpt", " Reports ", "gbInfoRpt", kFrame, Target::kFramed},
@@ -166,6 +168,9 @@ void Apply(QWidget& window, const CaptionRead& read, const QString& text, RangeM
       break;
     case Target::kKindNames:
       control->setProperty("kindNames", text.split('|'));
+      break;
+    case Target::kFoundCount:
+      control->setProperty(kFoundCountProperty, text);
       break;
     default:
       control->setProperty(CaptionProperty(control), text);

@@ -24,6 +24,9 @@ std::filesystem::path StringsFilePath();
 // caption and hint on its control; returns the two range messages.
 RangeMessages TranslateCaptions(QWidget& window, const IniFile& strings);
 
+// The status bar's property that holds the text of a found count, "%1" standing for the count.
+inline constexpr const char* kFoundCountProperty = "foundCountText";
+
 // The Exit caption: blanks added on both sides until it is 25 characters or longer.
 QString PaddedExitCaption(QString text);
 

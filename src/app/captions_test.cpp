@@ -37,7 +37,7 @@ class CaptionsTest : public QObject {
 
   static void Translate(MainWindow& window, const std::string& strings) {
     ej::testing::TempFolder folder;
-    window.SetMessages(TranslateCaptions(window, IniFile(folder.Write("Strings.ini", strings))));
+    window.UseCaptions(IniFile(folder.Write("Strings.ini", strings)));
   }
 
  private slots:

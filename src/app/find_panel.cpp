@@ -69,26 +69,25 @@ FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
   eFindReceiptTo_ = NewField("eFindReceiptTo", numbers, 8);
   for (QLineEdit* time : {eFindTimeFrom_, eFindTimeTo_}) time->setPlaceholderText("HH:MM");
 
-  auto* gbFindKinds = Named<QGroupBox>("gbFindKinds", this);
-  auto* kinds = new QVBoxLayout(gbFindKinds);
-  kinds->setSpacing(2);
+  auto* kinds = new QHBoxLayout;
   const char* kindNames[] = {"chFindReceipts", "chFindCancelled", "chFindNonFiscal",
                              "chFindReports"};
   for (size_t k = 0; k < 4; ++k) {
-    chFindKinds_[k] = Named<QCheckBox>(kindNames[k], gbFindKinds);
+    chFindKinds_[k] = Named<QCheckBox>(kindNames[k], this);
     chFindKinds_[k]->setChecked(true);
     kinds->addWidget(chFindKinds_[k]);
   }
+  kinds->addStretch();
   btnFindDocuments_ = Named<QPushButton>("btnFindDocuments", this);
 
-  // Three columns: the scope, the criteria, the kinds with the Find button.
+  // Two columns: the scope above the Find button, and the criteria with the kinds below them.
   auto* criteria = new QGridLayout;
   criteria->setVerticalSpacing(2);
   auto label = [this](const char* name) { return Named<QLabel>(name, this); };
   criteria->addWidget(chFindFrom_, 0, 0);
   criteria->addWidget(dtpFindFrom_, 0, 1, 1, 2);
-  criteria->addWidget(chFindTo_, 0, 3, 1, 2, Qt::AlignRight);
-  criteria->addWidget(dtpFindTo_, 0, 5);
+  criteria->addWidget(chFindTo_, 0, 3, Qt::AlignRight);
+  criteria->addWidget(dtpFindTo_, 0, 4, 1, 2);
   criteria->addWidget(label("lblFindText"), 1, 0);
   criteria->addWidget(eFindText_, 1, 1, 1, 6);
   criteria->addWidget(label("lblFindTotal"), 2, 0);
@@ -105,16 +104,17 @@ FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
   criteria->addWidget(eFindReceiptFrom_, 4, 1);
   criteria->addWidget(label("lblFindReceiptTo"), 4, 2, Qt::AlignRight);
   criteria->addWidget(eFindReceiptTo_, 4, 3);
+  criteria->addWidget(label("lblFindKinds"), 5, 0);
+  criteria->addLayout(kinds, 5, 1, 1, 6);
   criteria->setColumnStretch(6, 1);
 
-  auto* right = new QVBoxLayout;
-  right->addWidget(gbFindKinds);
-  right->addWidget(btnFindDocuments_);
+  auto* left = new QVBoxLayout;
+  left->addWidget(gbFindScope, 1);
+  left->addWidget(btnFindDocuments_);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
-  layout->addWidget(gbFindScope);
+  layout->addLayout(left);
   layout->addLayout(criteria, 1);
-  layout->addLayout(right);
 
   connect(btnFindDocuments_, &QPushButton::clicked, this, &FindPanel::searchClicked);
   for (QLineEdit* field : findChildren<QLineEdit*>()) {

@@ -104,12 +104,11 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
 
   reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings();
   eRptFolder_->setText(reportFolder_);
-  SetMessages(TranslateCaptions(*this, IniFile(StringsFilePath())));
+  UseCaptions(IniFile(StringsFilePath()));
   const QString version = QString::fromStdString(VersionText());
   setWindowTitle("Merkal Trelvio " + version);
   SetApplicationTitle("Merkal TVX " + version);
 
-  setMinimumSize(SearchModesMinimumSize());
   resize(minimumSize());
   AddSearchKeys();
 
@@ -156,21 +155,35 @@ QWidget* MainWindow::NewFindProgress() {
   return pnlFindProgress_;
 }
 
-// 980 x 730, or more where the platform's fonts need it in either search mode, so that no mode
-// ever clips its controls.
-QSize MainWindow::SearchModesMinimumSize() {
+void MainWindow::UseCaptions(const IniFile& captions) {
+  messages_ = TranslateCaptions(*this, captions);
+  FitSearchModes();
+}
+
+// The window at least 980 x 730, or more where the platform's fonts and the captions need it in
+// any search mode, so that no mode squeezes its controls; the search row as high as the highest
+// mode needs, so that switching modes moves nothing.
+void MainWindow::FitSearchModes() {
   QSize size(980, 730);
+  int rowHeight = 0;
+  pnlReports_->setMinimumHeight(0);
   pnlReports_->show();
   for (QWidget* panel : std::initializer_list<QWidget*>{pnlByItems_, pnlByReports_, pnlFind_}) {
     pnlByItems_->setVisible(panel == pnlByItems_);
     pnlByReports_->setVisible(panel == pnlByReports_);
     pnlFind_->setVisible(panel == pnlFind_);
+    // The layouts above keep the sizes they were last told until asked to look again.
+    for (QWidget* widget = pnlReports_; widget != this; widget = widget->parentWidget()) {
+      widget->updateGeometry();
+    }
     size = size.expandedTo(minimumSizeHint());
+    rowHeight = std::max(rowHeight, pnlReports_->sizeHint().height());
   }
   pnlByReports_->hide();
   pnlFind_->hide();
   pnlReports_->hide();
-  return size;
+  pnlReports_->setMinimumHeight(rowHeight);
+  setMinimumSize(size);
 }
 
 // Ctrl+Enter runs the search of the panel shown, whichever control has the focus.
@@ -338,7 +351,7 @@ void MainWindow::btnSearchItemsClick() {
   if (listing) {
     results_->ShowListing(result->ListingLines);
   } else {
-    statusBar()->showMessage(QString("Found: %1").arg(result->Entries.size()));
+    ShowFoundCount(result->Entries.size());
     results_->ShowFoundEntries(std::move(result->Entries));
   }
 }
@@ -384,13 +397,18 @@ void MainWindow::btnFindDocumentsClick() {
             const size_t count = table->RowCount();
             FindEnded();
             results_->ShowFoundDocuments(std::move(table));
-            statusBar()->showMessage(QString("Found: %1").arg(count));
+            ShowFoundCount(count);
           });
   connect(findSearch_.get(), &FindSearch::failed, this, [this](const QString& message) {
     FindEnded();
     ShowErrorBox(this, message);
   });
   connect(findSearch_.get(), &FindSearch::stopped, this, &MainWindow::FindEnded);
+}
+
+void MainWindow::ShowFoundCount(size_t count) {
+  const QVariant text = statusBar()->property(kFoundCountProperty);
+  statusBar()->showMessage((text.isValid() ? text.toString() : QString("Found: %1")).arg(count));
 }
 
 void MainWindow::ShowFindProgress(int done, int total) {

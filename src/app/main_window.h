@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ini_file.h"
 #include "common/range_messages.h"
 #include "reports/report_context.h"
 
@@ -39,8 +40,9 @@ class MainWindow : public QMainWindow {
   bool Searching() const { return findSearch_ != nullptr; }
 
   QString ReportFolder() const { return reportFolder_; }
-  // The two range errors' texts: the caption translation's, read from Strings.ini at start.
-  void SetMessages(RangeMessages messages) { messages_ = std::move(messages); }
+  // Every caption and message text from a caption file (Strings.ini is read at start), and the
+  // minimum size that the new texts need.
+  void UseCaptions(const IniFile& captions);
   // The "today" of periodic reports; the current local time unless a test sets it.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
@@ -50,7 +52,9 @@ class MainWindow : public QMainWindow {
   QWidget* NewToolbar();
   QWidget* NewSettingsRow();
   QWidget* NewFindProgress();
-  QSize SearchModesMinimumSize();
+  void FitSearchModes();
+  // "Found: 12" in the status bar, in the caption file's words.
+  void ShowFoundCount(size_t count);
   void AddSearchKeys();
 
   // The three modes.

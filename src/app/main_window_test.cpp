@@ -440,48 +440,65 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), size_t(1));
   }
 
-  // The search row keeps its natural height at the top, before the first search of a mode (the
-  // result area hidden) as after it, at the minimum size and a large one, whatever the captions.
+  // The search row has one height in every mode, before its first search (the result area
+  // hidden) as after it: the natural height of the highest mode, so that no mode squeezes its
+  // controls and switching modes moves nothing. At the minimum size and a large one, whatever
+  // the captions.
   void theSearchRowKeepsItsShape_data() {
     QTest::addColumn<QString>("captions");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("mode");
     for (const QString& captions : {QString(), QString(EJ_DOCS_FOLDER "/Strings.pl.ini")}) {
       for (const QSize& size : {QSize(), QSize(1400, 1000)}) {
-        for (const char* mode : {"btnByItems", "btnByReport", "btnFind"}) {
-          const QString row = QString("%1 %2 %3")
-                                  .arg(captions.isEmpty() ? "built-in" : "Polish")
-                                  .arg(size.isValid() ? "1400x1000" : "minimum")
-                                  .arg(mode);
-          QTest::newRow(qPrintable(row)) << captions << size << mode;
-        }
+        const QString row = QString("%1 %2")
+                                .arg(captions.isEmpty() ? "built-in" : "Polish")
+                                .arg(size.isValid() ? "1400x1000" : "minimum");
+        QTest::newRow(qPrintable(row)) << captions << size;
       }
     }
   }
   void theSearchRowKeepsItsShape() {
     QFETCH(QString, captions);
     QFETCH(QSize, size);
-    QFETCH(QString, mode);
-    if (!captions.isEmpty()) TranslateCaptions(*window_, IniFile(captions.toStdString()));
+    if (!captions.isEmpty()) window_->UseCaptions(IniFile(captions.toStdString()));
     window_->resize(size.isValid() ? size : window_->minimumSize());
     auto* row = C("pnlReports");
-    auto natural = [row] {
+    int highest = 0;
+    QList<int> heights;
+    auto look = [&](const QString& when) {
       QCoreApplication::processEvents();
-      return row->height() <= row->sizeHint().height() + 2;
+      QVERIFY2(row->height() >= row->sizeHint().height(),
+               qPrintable(QString("%1: height %2, natural %3")
+                              .arg(when)
+                              .arg(row->height())
+                              .arg(row->sizeHint().height())));
+      highest = std::max(highest, row->sizeHint().height());
+      heights << row->height();
+      for (const char* name : {"pnlByItems", "pnlByReports", "pnlFind"}) {
+        const QWidget* panel = C(name);
+        QVERIFY2(!panel->isVisible() || panel->width() >= panel->minimumSizeHint().width(),
+                 qPrintable(QString("%1: %2 is %3 wide, needs %4")
+                                .arg(when, name)
+                                .arg(panel->width())
+                                .arg(panel->minimumSizeHint().width())));
+      }
     };
-    Click(qPrintable(mode));
-    QVERIFY(!Pages()->isVisible());
-    QVERIFY2(natural(), qPrintable(QString("height %1 before the first search, natural %2")
-                                       .arg(row->height())
-                                       .arg(row->sizeHint().height())));
-    const char* search = mode == "btnByItems"    ? "btnSearchItems"
-                         : mode == "btnByReport" ? "btnSearchReports"
-                                                 : "btnFindDocuments";
-    Click(search);
-    QTRY_VERIFY(!window_->Searching());
-    QVERIFY(Pages()->isVisible());
-    QVERIFY2(natural(), qPrintable(QString("height %1 after a search").arg(row->height())));
-    QVERIFY2(Pages()->height() > window_->height() / 2, "the result takes the space below");
+    const std::pair<const char*, const char*> modes[] = {{"btnFind", "btnFindDocuments"},
+                                                         {"btnByItems", "btnSearchItems"},
+                                                         {"btnByReport", "btnSearchReports"}};
+    for (const auto& [mode, search] : modes) {
+      Click(mode);
+      QVERIFY(!Pages()->isVisible());
+      look(QString("%1 before a search").arg(mode));
+      Click(search);
+      QTRY_VERIFY(!window_->Searching());
+      QVERIFY(Pages()->isVisible());
+      look(QString("%1 after a search").arg(mode));
+      QVERIFY2(Pages()->height() > window_->height() / 2, "the result takes the space below");
+    }
+    QCOMPARE(heights, QList<int>(heights.size(), heights.front()));
+    QVERIFY2(
+        heights.front() <= highest + 2,
+        qPrintable(QString("height %1, the highest mode's %2").arg(heights.front()).arg(highest)));
   }
 
   // The keys the README promises, with the built-in captions and with the Polish caption file
@@ -493,7 +510,7 @@ class MainWindowTest : public QObject {
   }
   void theDocumentedKeys() {
     QFETCH(QString, captions);
-    if (!captions.isEmpty()) TranslateCaptions(*window_, IniFile(captions.toStdString()));
+    if (!captions.isEmpty()) window_->UseCaptions(IniFile(captions.toStdString()));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     auto key = [this](int key, QWidget* focus = nullptr) {

@@ -82,7 +82,6 @@ void ResultArea::Hide() {
 
 QWidget* ResultArea::NewFoundDocumentsPage() {
   foundDocuments_ = new FoundDocumentsModel(this);
-  // Each column as wide as its widest possible text: measuring 300,000 rows would take long.
   foundTable_ = new TablePane(
       foundDocuments_, "Found",
       {"ABC 12345678", "001", "00.00.0000", "00:00", "non-fiscal", "#0000/00000000", "00000.00"});

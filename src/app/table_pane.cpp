@@ -30,7 +30,7 @@ QToolButton* BarButton(const QString& name, const QString& text, QWidget* bar) {
 
 TablePane::TablePane(TableModel* model, const QString& name, const std::vector<QString>& widest,
                      QWidget* parent)
-    : QWidget(parent), model_(model), view_(new QTableView) {
+    : QWidget(parent), model_(model), view_(new QTableView), widest_(widest) {
   view_->setObjectName("tv" + name);
   view_->setModel(model_);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -41,10 +41,8 @@ TablePane::TablePane(TableModel* model, const QString& name, const std::vector<Q
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   view_->setSortingEnabled(true);
-  for (size_t column = 0; column < widest.size(); ++column) {
-    view_->setColumnWidth(static_cast<int>(column),
-                          view_->fontMetrics().horizontalAdvance(widest[column]) + 16);
-  }
+  FitColumns();
+  connect(model_, &QAbstractItemModel::headerDataChanged, this, &TablePane::FitColumns);
 
   auto* bar = new QWidget;
   bar->setObjectName("pnl" + name + "Bar");
@@ -69,6 +67,21 @@ TablePane::TablePane(TableModel* model, const QString& name, const std::vector<Q
   connect(copyKeys, &QShortcut::activated, this, [this] { CopyClick(); });
   ConnectGuarded(copy, &QToolButton::clicked, this, [this] { CopyClick(); });
   ConnectGuarded(saveCsv, &QToolButton::clicked, this, [this] { SaveCsvClick(); });
+}
+
+// Each column as wide as its widest possible text or its head, with room for the sort arrow:
+// measuring 300,000 rows would take long.
+void TablePane::FitColumns() {
+  const QFontMetrics values = view_->fontMetrics();
+  const QFontMetrics heads = view_->horizontalHeader()->fontMetrics();
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    const QString head = model_->headerData(column, Qt::Horizontal).toString();
+    const QString value = static_cast<size_t>(column) < widest_.size()
+                              ? widest_[static_cast<size_t>(column)]
+                              : QString();
+    view_->setColumnWidth(
+        column, std::max(values.horizontalAdvance(value) + 16, heads.horizontalAdvance(head) + 28));
+  }
 }
 
 void TablePane::ShowInSourceOrder() {

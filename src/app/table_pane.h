@@ -32,6 +32,7 @@ class TablePane : public QWidget {
   void rowChosen(size_t sourceRow);
 
  private:
+  void FitColumns();
   // The source's rows in the order shown.
   std::vector<size_t> RowsShown() const;
   void CopyClick();
@@ -39,6 +40,7 @@ class TablePane : public QWidget {
 
   TableModel* model_;
   QTableView* view_;
+  std::vector<QString> widest_;
   QString lastCsvName_;
 };
 
