@@ -97,8 +97,8 @@ void OneCard(const std::filesystem::path& data) {
   for (const Query& query : queries) {
     size_t found = 0;
     const double seconds = ej::bench::BestSeconds(5, [&] {
-      found = ej::FindDocuments(selector, ej::FindScope::kCard, 0, 0, query.criteria, {})
-                  ->Entries.size();
+      found =
+          ej::FindDocuments(selector, ej::CardScope::kCard, {}, query.criteria, {})->Entries.size();
     });
     std::printf("%s %8.3f s  %5.1f %% of indexing  (%zu documents)\n", Label(query.name).c_str(),
                 seconds, 100 * seconds / indexing, found);
@@ -124,7 +124,7 @@ void TenCards(const std::filesystem::path& data) {
       const double seconds = ej::bench::BestSeconds(1, [&] {
         selector.Rescan(folder);
         documents =
-            ej::FindDocuments(selector, ej::FindScope::kEveryRegister, 0, 0, query.criteria, {});
+            ej::FindDocuments(selector, ej::CardScope::kEveryRegister, {}, query.criteria, {});
       });
       const size_t foundBytes =
           documents->Entries.capacity() * sizeof(ej::FoundDocument) + documents->Ids.capacity();

@@ -52,9 +52,10 @@ double FindSeconds(ej::app::MainWindow& window) {
   ej::CardSelector& selector = window.CardSelector()->MutableSelector();
   const ej::FindCriteria criteria = panel->ReadCriteria();
   return ej::bench::BestSeconds(3, [&] {
-    ej::FindDocuments(selector, ej::FindScope::kCard,
-                      static_cast<size_t>(selector.SelectedEcrIndex()),
-                      static_cast<size_t>(selector.SelectedCardPosition()), criteria, {});
+    ej::FindDocuments(selector, ej::CardScope::kCard,
+                      {static_cast<size_t>(selector.SelectedEcrIndex()),
+                       static_cast<size_t>(selector.SelectedCardPosition())},
+                      criteria, {});
   });
 }
 

@@ -19,8 +19,8 @@
 #include <QToolButton>
 #include <functional>
 
+#include "app/card_work.h"
 #include "app/display_text.h"
-#include "app/find_search.h"
 #include "app/journal_text_view.h"
 #include "app/main_window.h"
 #include "app/window_test_support.h"
@@ -95,7 +95,7 @@ class FindModeTest : public QObject {
     QCoreApplication::processEvents();
   }
   void cleanup() {
-    FindSearch::SetBeforeEachCardForTests(nullptr);
+    CardWork::SetBeforeEachCardForTests(nullptr);
     window_.reset();
     boxes_.reset();
     folder_.reset();
@@ -230,7 +230,7 @@ class FindModeTest : public QObject {
     const QString before = TableText();
     QSemaphore reached;
     QSemaphore release;
-    FindSearch::SetBeforeEachCardForTests([&](size_t done) {
+    CardWork::SetBeforeEachCardForTests([&](size_t done) {
       if (done != 1) return;
       reached.release();
       release.acquire();

@@ -151,9 +151,9 @@ FindCriteria FindPanel::ReadCriteria() const {
   return c;
 }
 
-FindScope FindPanel::ReadScope() const {
-  if (rbFindAll_->isChecked()) return FindScope::kEveryRegister;
-  return rbFindRegister_->isChecked() ? FindScope::kRegister : FindScope::kCard;
+CardScope FindPanel::ReadScope() const {
+  if (rbFindAll_->isChecked()) return CardScope::kEveryRegister;
+  return rbFindRegister_->isChecked() ? CardScope::kRegister : CardScope::kCard;
 }
 
 void FindPanel::SetPeriod(const CardPeriod& period) {

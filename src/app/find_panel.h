@@ -26,7 +26,7 @@ class FindPanel : public QWidget {
 
   // Throws JournalError "The time '12:' is not complete" for a field typed only in part.
   FindCriteria ReadCriteria() const;
-  FindScope ReadScope() const;
+  CardScope ReadScope() const;
   // The period's two dates start at the chosen card's period (neither end ticked).
   void SetPeriod(const CardPeriod& period);
 

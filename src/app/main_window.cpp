@@ -19,10 +19,10 @@
 
 #include "app/captions.h"
 #include "app/card_selector_frame.h"
+#include "app/card_work.h"
 #include "app/dialogs.h"
 #include "app/display_text.h"
 #include "app/find_panel.h"
-#include "app/find_search.h"
 #include "app/guarded.h"
 #include "app/item_panel.h"
 #include "app/report_panel.h"
@@ -150,7 +150,7 @@ QWidget* MainWindow::NewFindProgress() {
   layout->addWidget(cancel);
   pnlFindProgress_->hide();
   connect(cancel, &QPushButton::clicked, this, [this] {
-    if (findSearch_) findSearch_->Cancel();
+    if (cardWork_) cardWork_->Cancel();
   });
   return pnlFindProgress_;
 }
@@ -377,33 +377,55 @@ void MainWindow::btnSearchReportsClick() {
 }
 
 void MainWindow::btnFindDocumentsClick() {
-  const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
-  if (selector.SelectedEcr() == nullptr || findSearch_) return;
   const FindCriteria criteria = pnlFind_->ReadCriteria();
   CheckCriteria(criteria, messages_);
-  // Nothing may change the card selector while the search reads its cards.
+  const CardScope scope = pnlFind_->ReadScope();
+  const RangeMessages messages = messages_;
+  StartCardWork(
+      [scope, criteria, messages](ej::CardSelector& selector, CardPosition at,
+                                  const CardProgress& progress) -> std::any {
+        std::optional<FoundDocuments> documents =
+            FindDocuments(selector, scope, at, criteria, messages, progress);
+        if (!documents) return {};
+        return std::make_shared<const FoundDocumentsTable>(selector, std::move(*documents));
+      },
+      [this](const CardWork& work) {
+        auto table = work.Result<std::shared_ptr<const FoundDocumentsTable>>();
+        const size_t count = table->RowCount();
+        results_->ShowFoundDocuments(std::move(table));
+        ShowFoundCount(count);
+      });
+}
+
+// Reads cards on a thread of their own: nothing may change the card selector meanwhile, so the
+// toolbar and the search row wait, and the status bar shows the progress with its Cancel button.
+void MainWindow::StartCardWork(
+    std::function<std::any(ej::CardSelector&, CardPosition, const CardProgress&)> work,
+    std::function<void(const CardWork&)> show) {
+  const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
+  if (selector.SelectedEcr() == nullptr || cardWork_) return;
+  const CardPosition at{static_cast<size_t>(selector.SelectedEcrIndex()),
+                        static_cast<size_t>(std::max(0, selector.SelectedCardPosition()))};
   toolbar_->setEnabled(false);
   pnlReports_->setEnabled(false);
   statusBar()->clearMessage();
   ShowFindProgress(0, 0);
   pnlFindProgress_->show();
-  findSearch_ = std::make_unique<FindSearch>(
-      frmSelectECR_Items_->MutableSelector(), pnlFind_->ReadScope(),
-      static_cast<size_t>(selector.SelectedEcrIndex()),
-      static_cast<size_t>(std::max(0, selector.SelectedCardPosition())), criteria, messages_);
-  connect(findSearch_.get(), &FindSearch::progressed, this, &MainWindow::ShowFindProgress);
-  connect(findSearch_.get(), &FindSearch::found, this,
-          [this](std::shared_ptr<const FoundDocumentsTable> table) {
-            const size_t count = table->RowCount();
-            FindEnded();
-            results_->ShowFoundDocuments(std::move(table));
-            ShowFoundCount(count);
-          });
-  connect(findSearch_.get(), &FindSearch::failed, this, [this](const QString& message) {
-    FindEnded();
+  cardWork_ = std::make_unique<CardWork>(
+      frmSelectECR_Items_->MutableSelector(),
+      [work = std::move(work), at](ej::CardSelector& cards, const CardProgress& progress) {
+        return work(cards, at, progress);
+      });
+  connect(cardWork_.get(), &CardWork::progressed, this, &MainWindow::ShowFindProgress);
+  connect(cardWork_.get(), &CardWork::finished, this, [this, show = std::move(show)] {
+    const std::unique_ptr<CardWork> work = CardWorkEnded();
+    show(*work);
+  });
+  connect(cardWork_.get(), &CardWork::failed, this, [this](const QString& message) {
+    CardWorkEnded();
     ShowErrorBox(this, message);
   });
-  connect(findSearch_.get(), &FindSearch::stopped, this, &MainWindow::FindEnded);
+  connect(cardWork_.get(), &CardWork::stopped, this, [this] { CardWorkEnded(); });
 }
 
 void MainWindow::ShowFoundCount(size_t count) {
@@ -417,11 +439,11 @@ void MainWindow::ShowFindProgress(int done, int total) {
   bar->setValue(done);
 }
 
-void MainWindow::FindEnded() {
-  findSearch_.reset();
+std::unique_ptr<CardWork> MainWindow::CardWorkEnded() {
   pnlFindProgress_->hide();
   toolbar_->setEnabled(true);
   pnlReports_->setEnabled(true);
+  return std::move(cardWork_);
 }
 
 }  // namespace ej::app

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "common/ini_file.h"
 #include "common/range_messages.h"
+#include "journal/card_scope.h"
 #include "reports/report_context.h"
 
 class QLineEdit;
@@ -18,7 +21,7 @@ namespace ej::app {
 
 class CardSelectorFrame;
 class FindPanel;
-class FindSearch;
+class CardWork;
 class ItemPanel;
 class ReportPanel;
 class ResultArea;
@@ -37,7 +40,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // Whether a search over many cards is running (the window waits for it to end).
-  bool Searching() const { return findSearch_ != nullptr; }
+  bool Searching() const { return cardWork_ != nullptr; }
 
   QString ReportFolder() const { return reportFolder_; }
   // Every caption and message text from a caption file (Strings.ini is read at start), and the
@@ -70,7 +73,13 @@ class MainWindow : public QMainWindow {
   void btnSearchReportsClick();
   // Starts the search over the scope's cards; its end shows the documents found, or the error.
   void btnFindDocumentsClick();
-  void FindEnded();
+  // Runs work(selector, the chosen card, progress) over cards beside the window, then show(work)
+  // with its result; nothing while other work runs or without a card.
+  void StartCardWork(
+      std::function<std::any(ej::CardSelector&, CardPosition, const CardProgress&)> work,
+      std::function<void(const CardWork&)> show);
+  // The work ended: the window takes input again and owns what the work left.
+  std::unique_ptr<CardWork> CardWorkEnded();
   void ShowFindProgress(int done, int total);
   // Shows the document or control copy of the found entry in `row`.
   void lbReceiptsClick(int row);
@@ -101,7 +110,7 @@ class MainWindow : public QMainWindow {
   ResultArea* results_;
   QWidget* toolbar_;
   QWidget* pnlFindProgress_;
-  std::unique_ptr<FindSearch> findSearch_;
+  std::unique_ptr<CardWork> cardWork_;
 };
 
 }  // namespace ej::app

@@ -146,12 +146,12 @@ QStringList ReportArgs(const ReportSearchInputs& in) {
 }
 
 // The ejcli options of the Find panel's criteria and scope.
-QStringList FindArgs(const FindCriteria& c, FindScope scope) {
+QStringList FindArgs(const FindCriteria& c, CardScope scope) {
   QStringList args;
-  if (scope == FindScope::kRegister)
+  if (scope == CardScope::kRegister)
     args << "--card"
          << "all";
-  if (scope == FindScope::kEveryRegister) args = QStringList{"--ecr", "all"};
+  if (scope == CardScope::kEveryRegister) args = QStringList{"--ecr", "all"};
   if (c.FromDate) args << "--from" << Date(*c.FromDate);
   if (c.ToDate) args << "--to" << Date(*c.ToDate);
   QStringList kinds;

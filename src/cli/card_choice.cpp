@@ -75,13 +75,13 @@ ScopeChoice ChooseScope(CardSelector& selector, const CliOptions& options) {
   ScanFolder(selector, options);
   ScopeChoice scope;
   if (options.Get("ecr") == "all") {
-    scope.Scope = FindScope::kEveryRegister;
+    scope.Scope = CardScope::kEveryRegister;
     if (options.Has("card")) {
       scope.Warnings.push_back("warning: --card does not apply to --ecr all; ignored");
     }
     return scope;
   }
-  if (options.Get("card") == "all") scope.Scope = FindScope::kRegister;
+  if (options.Get("card") == "all") scope.Scope = CardScope::kRegister;
   scope.Card = ChooseCard(selector, options, true);
   return scope;
 }

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "cli/cli_options.h"
+#include "journal/card_scope.h"
 #include "journal/card_selector.h"
-#include "search/document_find.h"
 
 namespace ej::cli {
 
@@ -37,9 +37,14 @@ void SelectCard(CardSelector& selector, const CliOptions& options);
 // The cards a command over many cards covers: --ecr all (every register; --card is then ignored
 // with a warning), --card all (every card of the register), or the one card FindCard finds.
 struct ScopeChoice {
-  FindScope Scope = FindScope::kCard;
+  CardScope Scope = CardScope::kCard;
   CardChoice Card;
   std::vector<std::string> Warnings;
+
+  // The card of kCard, the register of kRegister.
+  CardPosition At() const {
+    return {static_cast<size_t>(Card.Ecr), static_cast<size_t>(Card.Card)};
+  }
 };
 ScopeChoice ChooseScope(CardSelector& selector, const CliOptions& options);
 

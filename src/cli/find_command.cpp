@@ -91,8 +91,7 @@ CommandOutput FindCommand(const CliOptions& options) {
 
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
-  FoundDocuments found = *FindDocuments(selector, scope.Scope, static_cast<size_t>(scope.Card.Ecr),
-                                        static_cast<size_t>(scope.Card.Card), criteria, {});
+  FoundDocuments found = *FindDocuments(selector, scope.Scope, scope.At(), criteria, {});
   CommandOutput output;
   output.Notices = scope.Warnings;
   if (show) {

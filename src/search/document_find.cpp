@@ -186,21 +186,6 @@ void ReserveRoomFor(const TSDCard& card, FoundDocuments& found) {
   found.Entries.reserve(documents);
 }
 
-// The registry positions of the scope's cards, in scope order.
-std::vector<std::pair<size_t, size_t>> CardsOf(const CardSelector& selector, FindScope scope,
-                                               size_t ecr, size_t card) {
-  std::vector<std::pair<size_t, size_t>> cards;
-  const auto& registry = selector.Registry();
-  for (size_t e = 0; e < registry.size(); ++e) {
-    if (scope != FindScope::kEveryRegister && e != ecr) continue;
-    for (size_t c = 0; c < registry[e]->Cards.size(); ++c) {
-      if (scope == FindScope::kCard && c != card) continue;
-      cards.emplace_back(e, c);
-    }
-  }
-  return cards;
-}
-
 }  // namespace
 
 std::string_view DocumentKindName(DocumentKind kind) {
@@ -232,25 +217,23 @@ void CheckCriteria(const FindCriteria& criteria, const RangeMessages& messages) 
   }
 }
 
-std::optional<FoundDocuments> FindDocuments(CardSelector& selector, FindScope scope, size_t ecr,
-                                            size_t card, const FindCriteria& criteria,
+std::optional<FoundDocuments> FindDocuments(CardSelector& selector, CardScope scope,
+                                            CardPosition at, const FindCriteria& criteria,
                                             const RangeMessages& messages,
-                                            const FindProgress& progress) {
+                                            const CardProgress& progress) {
   CheckCriteria(criteria, messages);
   const Criteria tests(criteria);
-  const std::vector<std::pair<size_t, size_t>> cards = CardsOf(selector, scope, ecr, card);
   FoundDocuments found;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    if (progress && !progress(i, cards.size())) return std::nullopt;
-    const auto [e, c] = cards[i];
-    CardSearch search(tests, static_cast<uint32_t>(e), static_cast<uint32_t>(c), found);
-    const TSDCard& indexed = selector.IndexedCard(e, c);
-    ReserveRoomFor(indexed, found);
-    ForEachReport(indexed, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
-      search.Report(report, {y, m, d, r});
-    });
-  }
-  if (progress) progress(cards.size(), cards.size());
+  const bool done = ForEachCardInScope(
+      selector, scope, at, progress, [&](const TSDCard& card, CardPosition position) {
+        CardSearch search(tests, static_cast<uint32_t>(position.Ecr),
+                          static_cast<uint32_t>(position.Card), found);
+        ReserveRoomFor(card, found);
+        ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
+          search.Report(report, {y, m, d, r});
+        });
+      });
+  if (!done) return std::nullopt;
   return found;
 }
 

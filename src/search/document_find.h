@@ -20,6 +20,7 @@
 #include "common/amount.h"
 #include "common/date_time.h"
 #include "common/range_messages.h"
+#include "journal/card_scope.h"
 #include "journal/card_selector.h"
 
 namespace ej {
@@ -56,9 +57,6 @@ struct FindCriteria {
 // last.
 void CheckCriteria(const FindCriteria& criteria, const RangeMessages& messages);
 
-// The cards a search covers.
-enum class FindScope { kCard, kRegister, kEveryRegister };
-
 // A found document: where it lies (registry positions of its register and card, its report's place
 // in the card's index and its place in the report), and what the table of found documents shows.
 // Its id lies in the FoundDocuments' Ids, so that an entry is small and moved as plain bytes.
@@ -89,19 +87,13 @@ struct FoundDocuments {
   }
 };
 
-// Told how many cards of the scope are done and how many there are, before each card and at the
-// end; returns false to stop the search.
-using FindProgress = std::function<bool(size_t done, size_t total)>;
-
-// The documents of the scope that meet the criteria, in scope order: registers in registry order,
-// cards in card order. `ecr` and `card` name the card of kCard and the register of kRegister
-// (registry positions). Cards are indexed as when chosen (CardSelector::IndexedCard). Throws
-// JournalError from CheckCriteria or from a card that cannot be indexed. Nothing (nullopt) when
-// the progress stopped it.
-std::optional<FoundDocuments> FindDocuments(CardSelector& selector, FindScope scope, size_t ecr,
-                                            size_t card, const FindCriteria& criteria,
+// The documents of the scope that meet the criteria, in scope order (CardsInScope). Cards are
+// indexed as when chosen (CardSelector::IndexedCard). Throws JournalError from CheckCriteria or
+// from a card that cannot be indexed. Nothing (nullopt) when the progress stopped it.
+std::optional<FoundDocuments> FindDocuments(CardSelector& selector, CardScope scope,
+                                            CardPosition at, const FindCriteria& criteria,
                                             const RangeMessages& messages,
-                                            const FindProgress& progress = {});
+                                            const CardProgress& progress = {});
 
 // What choosing a found document shows: its stored lines, or a daily report's control copy. Its
 // card is indexed again when it is no longer in memory.

@@ -15,10 +15,10 @@ DateTime Day(int day, int month) { return DateTime::FromDate(2014, month, day); 
 
 // "kind id" of each found document, in order.
 std::vector<std::string> Found(CardSelector& selector, const FindCriteria& criteria,
-                               FindScope scope = FindScope::kCard, size_t ecr = 0,
+                               CardScope scope = CardScope::kCard, size_t ecr = 0,
                                size_t card = 0) {
   std::vector<std::string> texts;
-  const auto documents = FindDocuments(selector, scope, ecr, card, criteria, {});
+  const auto documents = FindDocuments(selector, scope, {ecr, card}, criteria, {});
   for (const FoundDocument& found : documents->Entries) {
     texts.push_back(std::string(DocumentKindName(found.Kind)) + " " +
                     Cp1250ToUtf8(documents->IdOf(found)));
@@ -118,7 +118,7 @@ TEST(DocumentFindTest, EachCriterionAndTheirCombinations) {
 
 TEST(DocumentFindTest, AFoundDocumentsValuesAndText) {
   testing::SearchCard card;
-  const auto found = FindDocuments(card.selector, FindScope::kCard, 0, 0, {}, {})->Entries;
+  const auto found = FindDocuments(card.selector, CardScope::kCard, {}, {}, {})->Entries;
   ASSERT_EQ(found.size(), 10u);
   EXPECT_EQ(found[0].Date, Day(28, 2));
   EXPECT_EQ(found[0].Time, 12 * 60 + 34);
@@ -163,7 +163,7 @@ TEST(DocumentFindTest, ContradictingCriteriaAreRefusedBeforeAnyCardIsRead) {
   };
   for (const auto& c : cases) {
     try {
-      FindDocuments(card.selector, FindScope::kCard, 0, 0, c.criteria, {"Zły okres", "x"});
+      FindDocuments(card.selector, CardScope::kCard, {}, c.criteria, {"Zły okres", "x"});
       ADD_FAILURE() << c.message;
     } catch (const JournalError& error) {
       EXPECT_STREQ(error.what(), c.message);
@@ -197,12 +197,12 @@ struct TwoRegisters {
 TEST(DocumentFindTest, ScopesAndCardsInMemory) {
   TwoRegisters folder;
   const FindCriteria receipts = Kinds({DocumentKind::kReceipt});
-  EXPECT_EQ(Found(folder.selector, receipts, FindScope::kCard, 0, 0),
+  EXPECT_EQ(Found(folder.selector, receipts, CardScope::kCard, 0, 0),
             (std::vector<std::string>{"receipt 000001/001", "receipt 000002/001"}));
-  EXPECT_EQ(Found(folder.selector, receipts, FindScope::kRegister, 0, 1).size(), 6u)
+  EXPECT_EQ(Found(folder.selector, receipts, CardScope::kRegister, 0, 1).size(), 6u)
       << "card 001's two and card 002's four";
   std::vector<size_t> progress;
-  const auto every = FindDocuments(folder.selector, FindScope::kEveryRegister, 0, 0, receipts, {},
+  const auto every = FindDocuments(folder.selector, CardScope::kEveryRegister, {}, receipts, {},
                                    [&](size_t done, size_t total) {
                                      progress.push_back(done * 10 + total);
                                      return true;
@@ -215,7 +215,7 @@ TEST(DocumentFindTest, ScopesAndCardsInMemory) {
   EXPECT_EQ(FoundDocumentText(folder.selector, every[0]).at(1), testing::Pad("28-02-2014", "101"));
   EXPECT_EQ(folder.IndexedCards(), 1u);
 
-  const auto stopped = FindDocuments(folder.selector, FindScope::kEveryRegister, 0, 0, receipts, {},
+  const auto stopped = FindDocuments(folder.selector, CardScope::kEveryRegister, {}, receipts, {},
                                      [](size_t done, size_t) { return done < 2; });
   EXPECT_FALSE(stopped.has_value());
 }
@@ -226,7 +226,7 @@ TEST(DocumentFindTest, ACardThatCannotBeIndexedStopsTheSearch) {
       "ABC12345678.002/2014/03/03/0008.day",
       testing::DayText(testing::FiscalReceipt({"CHLEB 1x3.00      3.00 X"}, testing::Total())));
   try {
-    FindDocuments(folder.selector, FindScope::kEveryRegister, 0, 0, {}, {});
+    FindDocuments(folder.selector, CardScope::kEveryRegister, {}, {}, {});
     ADD_FAILURE() << "no error";
   } catch (const JournalError& error) {
     EXPECT_STREQ(error.what(), "Incorrect VAT rate!");

@@ -24,7 +24,7 @@ std::vector<std::string> ListItems(const SearchContext& context, const SearchRan
                                    std::string_view name, NameMode mode) {
   CheckRange(range, context.Messages);
   DocumentTest test = DocumentTest::Name(name, mode);
-  const CardScope scope = SelectedScope(context.Selector);
+  const ChosenCard scope = ChosenCardOf(context.Selector);
   if (scope.Card == nullptr) return {};
 
   std::vector<std::string> lines = {std::string(kListingTitle.view()), Format("Nazwa: %s", {name}),

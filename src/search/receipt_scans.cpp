@@ -17,7 +17,7 @@ struct DocumentHit {
   uint32_t Document;
 };
 
-TReceiptView ViewOf(const CardScope& scope, const ReportHit& hit, uint32_t document) {
+TReceiptView ViewOf(const ChosenCard& scope, const ReportHit& hit, uint32_t document) {
   const TReport& report = *hit.Report;
   return TReceiptView(scope.EcrIndex, scope.CardIndex, static_cast<int32_t>(hit.At.Year),
                       static_cast<int32_t>(hit.At.Month), static_cast<int32_t>(hit.At.Day),
@@ -31,7 +31,7 @@ void FindReceipts(const SearchContext& context, const SearchRange& range, Docume
                   FoundList& list) {
   CheckRange(range, context.Messages);
   list.Clear();
-  const CardScope scope = SelectedScope(context.Selector);
+  const ChosenCard scope = ChosenCardOf(context.Selector);
   if (scope.Card == nullptr) return;
 
   // The walk notes the documents found in a few bytes each; the entries are then made at their

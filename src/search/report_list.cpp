@@ -7,7 +7,7 @@ namespace ej {
 void FindReports(const SearchContext& context, const SearchRange& range, FoundList& list) {
   CheckRange(range, context.Messages);
   list.Clear();
-  const CardScope scope = SelectedScope(context.Selector);
+  const ChosenCard scope = ChosenCardOf(context.Selector);
   if (scope.Card == nullptr) return;
   ForEachReport(*scope.Card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t r) {
     const bool admitted =

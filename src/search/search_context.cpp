@@ -13,8 +13,8 @@ void CheckRange(const SearchRange& range, const RangeMessages& messages) {
   }
 }
 
-CardScope SelectedScope(const CardSelector& selector) {
-  CardScope scope;
+ChosenCard ChosenCardOf(const CardSelector& selector) {
+  ChosenCard scope;
   scope.Card = selector.SelectedCard();
   if (scope.Card != nullptr) {
     scope.EcrIndex = selector.SelectedEcrIndex();

@@ -50,12 +50,12 @@ void CheckRange(const SearchRange& range, const RangeMessages& messages);
 
 // The selected card and the positions that lead to it; Card is nullptr when no register or no
 // card is selected.
-struct CardScope {
+struct ChosenCard {
   const TSDCard* Card = nullptr;
   int32_t EcrIndex = -1;
   int32_t CardIndex = -1;
 };
 
-CardScope SelectedScope(const CardSelector& selector);
+ChosenCard ChosenCardOf(const CardSelector& selector);
 
 }  // namespace ej

@@ -1,4 +1,4 @@
-#include "app/find_search.h"
+#include "app/card_work.h"
 
 #include "app/guarded.h"
 
@@ -12,43 +12,35 @@ std::function<void(size_t)>& BeforeEachCard() {
 
 }  // namespace
 
-void FindSearch::SetBeforeEachCardForTests(std::function<void(size_t done)> hook) {
+void CardWork::SetBeforeEachCardForTests(std::function<void(size_t done)> hook) {
   BeforeEachCard() = std::move(hook);
 }
 
-FindSearch::FindSearch(CardSelector& selector, FindScope scope, size_t ecr, size_t card,
-                       FindCriteria criteria, RangeMessages messages, QObject* parent)
-    : QObject(parent),
-      selector_(selector),
-      scope_(scope),
-      ecr_(ecr),
-      card_(card),
-      criteria_(std::move(criteria)),
-      messages_(std::move(messages)) {
+CardWork::CardWork(CardSelector& selector, Work work, QObject* parent)
+    : QObject(parent), selector_(selector), work_(std::move(work)) {
   thread_.reset(QThread::create([this] { Run(); }));
   thread_->start();
 }
 
-FindSearch::~FindSearch() {
+CardWork::~CardWork() {
   cancelled_ = true;
   thread_->wait();
 }
 
-// On the search's thread: what it ends with is sent to the window's thread by the signals.
-void FindSearch::Run() {
+// On the work's thread: what it ends with is sent to the window's thread by the signals.
+void CardWork::Run() {
   try {
     const auto progress = [this](size_t done, size_t total) {
       emit progressed(static_cast<int>(done), static_cast<int>(total));
       if (BeforeEachCard() && done < total) BeforeEachCard()(done);
       return !cancelled_;
     };
-    std::optional<FoundDocuments> documents =
-        FindDocuments(selector_, scope_, ecr_, card_, criteria_, messages_, progress);
-    if (!documents) {
+    result_ = work_(selector_, progress);
+    if (result_.has_value()) {
+      emit finished();
+    } else {
       emit stopped();
-      return;
     }
-    emit found(std::make_shared<const FoundDocumentsTable>(selector_, std::move(*documents)));
   } catch (const JournalError& error) {
     emit failed(ErrorText(error));
   } catch (const std::bad_alloc&) {

@@ -1,0 +1,61 @@
+// Work over many cards run beside the window (a search, a check, statistics): the cards are read
+// one after another on a thread of their own while the window stays responsive, shows the
+// progress and can stop it. The window must not change the card selector until the work has
+// ended; only then does it get the result, the error, or word that it was stopped (and keeps
+// what it showed before).
+#pragma once
+
+#include <QObject>
+#include <QThread>
+#include <any>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "journal/card_scope.h"
+
+namespace ej::app {
+
+class CardWork : public QObject {
+  Q_OBJECT
+
+ public:
+  // Reads the selector's cards, telling the progress before each card, and returns the result;
+  // an empty result when the progress stopped it. Runs on the work's thread.
+  using Work = std::function<std::any(CardSelector& selector, const CardProgress& progress)>;
+
+  // Starts the work at once.
+  CardWork(CardSelector& selector, Work work, QObject* parent = nullptr);
+  // Stops work still running and waits for its thread.
+  ~CardWork() override;
+
+  // Asks the work to stop before its next card.
+  void Cancel() { cancelled_ = true; }
+
+  // What the work returned; read it once `finished` has come.
+  template <typename T>
+  T Result() const {
+    return std::any_cast<T>(result_);
+  }
+
+  // Tests run this on the work's thread before each card, to hold the work at a known point;
+  // nullptr (the default) runs nothing.
+  static void SetBeforeEachCardForTests(std::function<void(size_t done)> hook);
+
+ signals:
+  void progressed(int done, int total);
+  void finished();
+  void failed(const QString& message);
+  void stopped();
+
+ private:
+  void Run();
+
+  CardSelector& selector_;
+  Work work_;
+  std::any result_;
+  std::atomic<bool> cancelled_ = false;
+  std::unique_ptr<QThread> thread_;
+};
+
+}  // namespace ej::app
