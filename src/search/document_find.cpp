@@ -2,10 +2,10 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
+#include "common/platform/prefetch.h"
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "search/document_copy.h"
-#include "search/platform/prefetch.h"
 #include "search/report_list.h"
 #include "search/text_match.h"
 
@@ -130,7 +130,7 @@ class CardSearch {
   static void PrefetchIdAhead(const TReport& report, size_t k) {
     constexpr size_t kAhead = 8;
     if (k + kAhead < report.Receipts.size()) {
-      PrefetchForReading(report.Bytes().data() + report.Receipts[k + kAhead].ReceiptId.Start);
+      Prefetch(report.Bytes().data() + report.Receipts[k + kAhead].ReceiptId.Start);
     }
   }
 
