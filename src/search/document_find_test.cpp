@@ -4,7 +4,7 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
-#include "search/platform/byte_pair_scan.h"
+#include "common/platform/byte_pair_scan.h"
 #include "search/text_match.h"
 #include "testing/search_card.h"
 

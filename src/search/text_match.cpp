@@ -1,7 +1,7 @@
 #include "search/text_match.h"
 
 #include "common/cp1250.h"
-#include "search/platform/byte_pair_scan.h"
+#include "common/platform/byte_pair_scan.h"
 
 namespace ej {
 namespace {

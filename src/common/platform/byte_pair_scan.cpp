@@ -1,4 +1,4 @@
-#include "search/platform/byte_pair_scan.h"
+#include "common/platform/byte_pair_scan.h"
 
 namespace ej {
 

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "search/platform/byte_pair_scan.h"
+#include "common/platform/byte_pair_scan.h"
 
 namespace ej {
 
