@@ -17,10 +17,12 @@ void CardWork::SetBeforeEachCardForTests(std::function<void(size_t done)> hook) 
 }
 
 CardWork::CardWork(CardSelector& selector, Work work, QObject* parent)
-    : QObject(parent), selector_(selector), work_(std::move(work)) {
-  thread_.reset(QThread::create([this] { Run(); }));
-  thread_->start();
-}
+    : QObject(parent),
+      selector_(selector),
+      work_(std::move(work)),
+      thread_(QThread::create([this] { Run(); })) {}
+
+void CardWork::Start() { thread_->start(); }
 
 CardWork::~CardWork() {
   cancelled_ = true;

@@ -24,11 +24,12 @@ class CardWork : public QObject {
   // an empty result when the progress stopped it. Runs on the work's thread.
   using Work = std::function<std::any(CardSelector& selector, const CardProgress& progress)>;
 
-  // Starts the work at once.
   CardWork(CardSelector& selector, Work work, QObject* parent = nullptr);
   // Stops work still running and waits for its thread.
   ~CardWork() override;
 
+  // Starts the work on its thread. Connect to the signals first: a short work may end at once.
+  void Start();
   // Asks the work to stop before its next card.
   void Cancel() { cancelled_ = true; }
 

@@ -426,6 +426,7 @@ void MainWindow::StartCardWork(
     ShowErrorBox(this, message);
   });
   connect(cardWork_.get(), &CardWork::stopped, this, [this] { CardWorkEnded(); });
+  cardWork_->Start();
 }
 
 void MainWindow::ShowFoundCount(size_t count) {
