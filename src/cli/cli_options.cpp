@@ -100,6 +100,12 @@ const char* const kUsage =
     "                                       (--ecr all) that meet every criterion given:\n"
     "                                       one line each (register, card, date, time,\n"
     "                                       kind, id, total), or the text of document K\n"
+    "  audit    FOLDER [--ecr ID|all] [--card N|all] [--format text|csv|json]\n"
+    "                                       what an auditor would question: report numbers,\n"
+    "                                       report dates and printouts that do not follow on,\n"
+    "                                       receipts and days whose totals do not add up;\n"
+    "                                       one line each (register, card, severity, check,\n"
+    "                                       day file, detail)\n"
     "\n"
     "Defaults: search --by vat with --vat A; report --by period (--by month: the card's\n"
     "first month). Without --from and --to the range is the whole card: its first and last\n"
@@ -115,7 +121,7 @@ const char* const kUsage =
     "  --encoding utf8|cp1250   output as UTF-8 with LF (default) or as the journal's\n"
     "                           Windows-1250 bytes with CR LF\n"
     "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
-    "  --format text|csv|json   find: TAB-separated lines, CSV with a header, or a JSON\n"
+    "  --format text|csv|json   find, audit: TAB-separated lines, CSV with a header, or a JSON\n"
     "                           object per line; amounts take a dot or a comma, --text any\n"
     "                           letter case, a time window from later to earlier wraps midnight\n"
     "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
@@ -123,7 +129,7 @@ const char* const kUsage =
     "  --help (-h), --version\n"
     "\n"
     "Errors go to standard error, the message first. Exit status: 0 done, 1 the operation\n"
-    "failed, 2 usage error.\n";
+    "failed, 2 usage error, 3 audit found an error.\n";
 
 std::optional<std::string> CliOptions::Get(const std::string& name) const {
   const auto found = Values.find(name);

@@ -23,6 +23,7 @@ struct CommandOutput {
   // A table written in its format instead of the lines.
   std::shared_ptr<const TableSource> Table = nullptr;
   TableFormat Format = TableFormat::kText;
+  int ExitStatus = 0;  // when the command ran to its end
 };
 
 // "text", "csv" or "json"; otherwise a UsageError.

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/audit_command.h"
 #include "cli/card_choice.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
@@ -69,6 +70,7 @@ const std::vector<Command>& Commands() {
        {"ecr", "card", "from", "to", "kind", "text", "total", "total-min", "total-max", "time-from",
         "time-to", "receipt-from", "receipt-to", "show", "format"},
        FindCommand},
+      {"audit", {"ecr", "card", "format"}, AuditCommand},
   };
   return kCommands;
 }
@@ -115,7 +117,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       WriteLines(out, output.Lines, encoding);
     }
     WriteLines(err, output.Notices, encoding);
-    return 0;
+    return output.ExitStatus;
   } catch (const UsageError& error) {
     WriteLines(err, {Utf8ToCp1250(error.what()), "Try 'ejcli --help'."}, encoding);
     return 2;

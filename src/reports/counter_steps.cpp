@@ -9,7 +9,8 @@ constexpr size_t kRangesShown = 10;
 
 std::string Padded(int64_t number, int width) {
   std::string text = std::to_string(number < 0 ? -number : number);
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<size_t>(width) - text.size(), '0');
   if (number < 0) text.insert(0, 1, '-');
   return text;
 }

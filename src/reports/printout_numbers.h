@@ -13,7 +13,7 @@ namespace ej {
 
 struct PrintoutNumber {
   std::optional<int64_t> Number;  // nothing when the line after the NIP line ends otherwise
-  uint32_t Line = 0;              // the NIP line's 1-based line in the day file
+  uint32_t Line = 0;              // without a number: the NIP line's 1-based line in the file
 };
 
 // The day file's printouts in file order.

@@ -8,12 +8,7 @@ enum FoundColumn { kRegister, kCard, kDate, kTime, kKind, kId, kTotal };
 }  // namespace
 
 FoundDocumentsTable::FoundDocumentsTable(const CardSelector& selector, FoundDocuments found)
-    : found_(std::move(found)), ecrIds_(selector.EcrIds()) {
-  for (const auto& ecr : selector.Registry()) {
-    cardNumbers_.emplace_back();
-    for (const auto& card : ecr->Cards) cardNumbers_.back().push_back(card->CardNumber);
-  }
-}
+    : found_(std::move(found)), names_(selector) {}
 
 const std::vector<Column>& FoundDocumentsTable::Columns() const {
   static const std::vector<Column> kColumns = {
@@ -28,9 +23,9 @@ Cell FoundDocumentsTable::At(size_t row, size_t column) const {
   const FoundDocument& found = found_.Entries[row];
   switch (column) {
     case kRegister:
-      return Cell::OfText(ecrIds_[found.Ecr]);
+      return Cell::OfText(names_.EcrId(found.Ecr));
     case kCard:
-      return Cell::OfText(cardNumbers_[found.Ecr][found.Card]);
+      return Cell::OfText(names_.CardNumber(found.Ecr, found.Card));
     case kDate:
       return found.Date.IsZero() ? Cell::None() : Cell::OfDate(found.Date);
     case kTime:

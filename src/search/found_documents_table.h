@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/table.h"
-#include "journal/card_selector.h"
+#include "journal/card_names.h"
 #include "search/document_find.h"
 
 namespace ej {
@@ -25,8 +25,7 @@ class FoundDocumentsTable : public TableSource {
 
  private:
   FoundDocuments found_;
-  std::vector<std::string> ecrIds_;
-  std::vector<std::vector<std::string>> cardNumbers_;
+  CardNames names_;
 };
 
 }  // namespace ej

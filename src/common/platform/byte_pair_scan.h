@@ -1,6 +1,6 @@
-// The filter of the text search: where a byte of one pair of values stands `distance` bytes
-// before a byte of another pair. On x86-64 it compares sixteen positions at a time; elsewhere one
-// at a time.
+// A fast filter for a text in a large text: where a byte of one pair of values stands `distance`
+// bytes before a byte of another pair. On x86-64 it compares sixteen positions at a time; elsewhere
+// one at a time.
 #pragma once
 
 #include <array>
