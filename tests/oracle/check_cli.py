@@ -13,6 +13,8 @@ import shutil
 import subprocess
 import sys
 
+import journal_audit as ja
+import journal_defects as jd
 import journal_model as jm
 import journal_texts as jt
 
@@ -97,6 +99,15 @@ class Checker:
                     break
             else:
                 print("  %d objects, expected %d" % (len(actual), len(objects)))
+
+    def expect_status(self, args, stdout, status):
+        """Standard output exactly (Windows-1250), nothing on standard error, the status."""
+        done = self.run(args, False)
+        actual = (done.returncode, done.stdout, done.stderr)
+        if actual != (status, stdout, b""):
+            self.failures += 1
+            print("MISMATCH: ejcli " + " ".join(args))
+            self.show_difference((status, stdout, b""), actual)
 
     @staticmethod
     def show_difference(expected, actual):
@@ -300,6 +311,21 @@ def check_find(checker, registers):
         checker.expect(["find", "FOLDER", "--show", str(k)], rows[k - 1].lines)
 
 
+def check_audit(checker, folder, registers):
+    """ejcli audit over every register; the exit status says whether an error was found."""
+    lines, errors = [], 0
+    for ecr, cards in registers:
+        for card in cards:
+            card.index()
+            for severity, check, file, detail in ja.audit_card(card, folder):
+                lines.append("\t".join((ecr, card.number, severity, check, file, detail)))
+                errors += severity == "error"
+    checker.expect_status(["audit", "FOLDER", "--ecr", "all"],
+                          "".join(line + "\r\n" for line in lines).encode("latin-1"),
+                          3 if errors else 0)
+    return errors
+
+
 def check_folder(ejcli, folder):
     checker = Checker(ejcli, folder)
     registers = jm.registry(folder)
@@ -317,6 +343,7 @@ def check_folder(ejcli, folder):
             check_search(checker, card, select, numbers)
             check_reports(checker, card, ecr, select, numbers)
     check_find(checker, registers)
+    check_audit(checker, folder, registers)
     return checker
 
 
@@ -331,6 +358,16 @@ def main():
         checker = check_folder(ejcli, folder)
         runs += checker.runs
         failures += checker.failures
+    # One journal with defects put in, checked by ejcli audit alone.
+    folder = os.path.join(work, "defects")
+    subprocess.run([generator, "small", folder, "3"], check=True, capture_output=True)
+    jd.put_defects(folder)
+    checker = Checker(ejcli, folder)
+    if check_audit(checker, folder, jm.registry(folder)) < 10:
+        print("MISMATCH: the defects put in gave fewer errors than they should")
+        failures += 1
+    runs += checker.runs
+    failures += checker.failures
     print("%d ejcli runs compared, %d mismatches" % (runs, failures))
     return 1 if failures else 0
 
