@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -127,6 +128,12 @@ const State kStates[] = {
        Click(w, "btnFindDocuments");
        WaitForSearch(w);
        SelectFirstRow(w);
+     }},
+    {"check-every-register",
+     [](ej::app::MainWindow& w) {
+       Click(w, "btnByReport");
+       Find<QToolButton>(w, "btnCheck")->menu()->findChild<QAction*>("actCheckAll")->trigger();
+       WaitForSearch(w);
      }},
 };
 

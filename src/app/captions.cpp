@@ -20,6 +20,7 @@ enum class Target {
   kHeaders,       // a table's column headers, parted by "|"
   kKindNames,     // the names a table gives the kinds of document, parted by "|"
   kFoundCount,    // the status bar's count of what a search found, "%1" standing for it
+  kCheckCount,    // the status bar's count of a check's errors (%1) and notices (%2)
   kPeriodMessage,
   kNumbersMessage,
 };
@@ -108,6 +109,7 @@ const CaptionRead kReads[] = {
     {kMain, "FoundKinds", "receipt|cancelled|non-fiscal|report", "mdlFound", nullptr,
      Target::kKindNames},
     {kMain, "FoundCount", "Found: %1", "StatusBar1", nullptr, Target::kFoundCount},
+    {kMain, "CheckCount", "Errors: %1, notices: %2", "StatusBar1", nullptr, Target::kCheckCount},
     {kFrame, "lblECRID", "ECR ID:", "lblECRID", kFrame, Target::kCaption},
     {kFrame, "lblSDID", "SD card number:", "lblSDID", kFrame, Target::kCaption},
     {kFrame, "gbInfoRpt", " Reports ", "gbInfoRpt", kFrame, Target::kFramed},
@@ -118,6 +120,12 @@ const CaptionRead kReads[] = {
     {kFrame, "lblTotalRptStr", "Total reports:", "lblTotalRptStr", kFrame, Target::kCaption},
     {kFrame, "btnLoad", "Load", "btnLoad", kFrame, Target::kHint},
     {kFrame, "btnInfo", "Info", "btnInfo", kFrame, Target::kHint},
+    {kFrame, "btnCheck", "Check card", "btnCheck", kFrame, Target::kHint},
+    {kFrame, "actCheckCard", "Check this card", "actCheckCard", kFrame, Target::kCaption},
+    {kFrame, "actCheckRegister", "Check every card of this register", "actCheckRegister", kFrame,
+     Target::kCaption},
+    {kFrame, "actCheckAll", "Check every card of every register", "actCheckAll", kFrame,
+     Target::kCaption},
     // Both result panels take their hints from the one section, each key read again for the
     // second panel; the listing panel gets none.
     {kResult, "btnPrint", "Print", "btnPrint", "frmResult", Target::kHint},
@@ -171,6 +179,9 @@ void Apply(QWidget& window, const CaptionRead& read, const QString& text, RangeM
       break;
     case Target::kFoundCount:
       control->setProperty(kFoundCountProperty, text);
+      break;
+    case Target::kCheckCount:
+      control->setProperty(kCheckCountProperty, text);
       break;
     default:
       control->setProperty(CaptionProperty(control), text);

@@ -26,6 +26,8 @@ RangeMessages TranslateCaptions(QWidget& window, const IniFile& strings);
 
 // The status bar's property that holds the text of a found count, "%1" standing for the count.
 inline constexpr const char* kFoundCountProperty = "foundCountText";
+// The status bar's property that holds the text of a check's count: "%1" errors, "%2" notices.
+inline constexpr const char* kCheckCountProperty = "checkCountText";
 
 // The Exit caption: blanks added on both sides until it is 25 characters or longer.
 QString PaddedExitCaption(QString text);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -50,10 +51,14 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   setObjectName("frmSelectECR_Items");
   cbEcrID_ = new QComboBox(this);
   cbEcrID_->setObjectName("cbEcrID");
+  // A register ID ("ABC 12345678") always shows whole, however narrow the window.
+  cbEcrID_->setMinimumContentsLength(12);
+  cbEcrID_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cbSDID_ = new QComboBox(this);
   cbSDID_->setObjectName("cbSDID");
   auto* btnLoad = PictureButton("btnLoad", QStyle::SP_BrowserReload, this);
   auto* btnInfo = PictureButton("btnInfo", QStyle::SP_MessageBoxInformation, this);
+  btnCheck_ = NewCheckButton();
 
   auto* gbInfoRpt = new QGroupBox(this);
   gbInfoRpt->setObjectName("gbInfoRpt");
@@ -89,15 +94,37 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   layout->addWidget(cbSDID_, 1, 1);
   layout->addWidget(btnLoad, 0, 2, 2, 1);
   layout->addWidget(btnInfo, 0, 3, 2, 1);
-  layout->addWidget(gbInfoRpt, 2, 0, 1, 4);
+  layout->addWidget(btnCheck_, 0, 4, 2, 1);
+  layout->addWidget(gbInfoRpt, 2, 0, 1, 5);
   layout->setColumnStretch(0, 3);
   layout->setColumnStretch(1, 2);
-  setMinimumWidth(336);
 
   ConnectGuarded(btnLoad, &QToolButton::clicked, this, [this] { btnLoadClick(); });
   ConnectGuarded(btnInfo, &QToolButton::clicked, this, [this] { btnInfoClick(); });
   ConnectGuarded(cbEcrID_, &QComboBox::currentIndexChanged, this, [this] { cbEcrIDChange(); });
   ConnectGuarded(cbSDID_, &QComboBox::currentIndexChanged, this, [this] { cbSDIDChange(); });
+}
+
+// The check of the chosen card; its arrow offers every card of the register, or of every
+// register.
+QToolButton* CardSelectorFrame::NewCheckButton() {
+  QToolButton* button = PictureButton("btnCheck", QStyle::SP_DialogApplyButton, this);
+  button->setFixedSize(57, 45);
+  button->setPopupMode(QToolButton::MenuButtonPopup);
+  auto* scopes = new QMenu(button);
+  scopes->setObjectName("mnuCheck");
+  const std::pair<const char*, CardScope> actions[] = {{"actCheckCard", CardScope::kCard},
+                                                       {"actCheckRegister", CardScope::kRegister},
+                                                       {"actCheckAll", CardScope::kEveryRegister}};
+  for (const auto& [name, scope] : actions) {
+    QAction* action = scopes->addAction(name);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this,
+            [this, scope = scope] { emit checkRequested(scope); });
+  }
+  button->setMenu(scopes);
+  connect(button, &QToolButton::clicked, this, [this] { emit checkRequested(CardScope::kCard); });
+  return button;
 }
 
 template <typename Action>
@@ -143,6 +170,7 @@ void CardSelectorFrame::ShowSelection() {
   lblTotalRpt_->setText(ToDisplay(labels.TotalRpt));
   lblFromDate_->setText(ToDisplay(labels.FromDate));
   lblToDate_->setText(ToDisplay(labels.ToDate));
+  btnCheck_->setEnabled(selector_.SelectedCard() != nullptr);
   emit selectionChanged();
 }
 

@@ -1,4 +1,4 @@
-// The card selector frame: the register and card lists, the load and info buttons and the
+// The card selector frame: the register and card lists, the load, info and check buttons and the
 // " Reports " box. The core's CardSelector holds the registry and does every step; the frame
 // shows its values after each one, also when a step fails half-way, and tells the window.
 #pragma once
@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "journal/card_scope.h"
 #include "journal/card_selector.h"
 
 class QComboBox;
 class QLabel;
+class QToolButton;
 
 namespace ej::app {
 
@@ -36,6 +38,8 @@ class CardSelectorFrame : public QWidget {
   void selectionChanged();
   // The info button: the chosen card's history lines.
   void historyShown(const std::vector<std::string>& lines);
+  // The check button: check the chosen card, its register's cards or every register's.
+  void checkRequested(ej::CardScope scope);
 
  private:
   void btnLoadClick();
@@ -43,6 +47,7 @@ class CardSelectorFrame : public QWidget {
   void cbSDIDChange();
   void btnInfoClick();
   void ShowSelection();
+  QToolButton* NewCheckButton();
   // Runs a selector step, then shows the selection, also when the step fails.
   template <typename Action>
   void Step(Action&& step);
@@ -55,6 +60,7 @@ class CardSelectorFrame : public QWidget {
   QLabel* lblTotalRpt_;
   QLabel* lblFromDate_;
   QLabel* lblToDate_;
+  QToolButton* btnCheck_;  // enabled with a card chosen
 };
 
 }  // namespace ej::app

@@ -31,6 +31,8 @@
 #include "app/wait_cursor.h"
 #include "common/ini_file.h"
 #include "common/version.h"
+#include "reports/audit_table.h"
+#include "reports/card_audit.h"
 #include "reports/report_selection.h"
 #include "search/document_copy.h"
 #include "search/document_find.h"
@@ -116,6 +118,8 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
           &MainWindow::SelectionChanged);
   connect(frmSelectECR_Items_, &CardSelectorFrame::historyShown, results_,
           &ResultArea::ShowReportResult);
+  connect(frmSelectECR_Items_, &CardSelectorFrame::checkRequested, this,
+          [this](CardScope scope) { Guarded(this, [this, scope] { CheckCards(scope); }); });
   connect(results_, &ResultArea::foundEntryChosen, this,
           [this](int row) { Guarded(this, [this, row] { lbReceiptsClick(row); }); });
   connect(pnlByItems_, &ItemPanel::criterionClicked, this, &MainWindow::ClearResults);
@@ -394,6 +398,25 @@ void MainWindow::btnFindDocumentsClick() {
         const size_t count = table->RowCount();
         results_->ShowFoundDocuments(std::move(table));
         ShowFoundCount(count);
+      });
+}
+
+void MainWindow::CheckCards(CardScope scope) {
+  StartCardWork(
+      [scope](ej::CardSelector& selector, CardPosition at,
+              const CardProgress& progress) -> std::any {
+        std::optional<AuditFindings> findings = AuditCards(selector, scope, at, progress);
+        if (!findings) return {};
+        return std::make_shared<const AuditTable>(selector, std::move(*findings));
+      },
+      [this](const CardWork& work) {
+        const auto table = work.Result<std::shared_ptr<const AuditTable>>();
+        results_->ShowCheckResult(AuditText(*table));
+        const QVariant text = statusBar()->property(kCheckCountProperty);
+        statusBar()->showMessage(
+            (text.isValid() ? text.toString() : QString("Errors: %1, notices: %2"))
+                .arg(table->Findings().Errors())
+                .arg(table->Findings().Notices()));
       });
 }
 

@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow {
   void btnSearchReportsClick();
   // Starts the search over the scope's cards; its end shows the documents found, or the error.
   void btnFindDocumentsClick();
+  // The check button: the findings of the cards of the scope in the report result panel.
+  void CheckCards(CardScope scope);
   // Runs work(selector, the chosen card, progress) over cards beside the window, then show(work)
   // with its result; nothing while other work runs or without a card.
   void StartCardWork(

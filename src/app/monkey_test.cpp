@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -341,6 +342,50 @@ class MonkeyTest : public QObject {
     Compare("the search over many cards", lastFind_, before, FoundTable());
   }
 
+  // The check button, or a scope from its menu: the findings' headings are ejcli audit's.
+  void CheckCards() {
+    auto* button = AnyOf<QToolButton>({"btnCheck"});
+    const auto card = CardArgs();
+    if (button == nullptr || !button->isEnabled() || !card) return;
+    const char* actions[] = {"actCheckCard", "actCheckRegister", "actCheckAll"};
+    const int pick = Pick(4);
+    QStringList args = {"audit", card->at(0)};
+    if (pick < 3) {
+      button->menu()->findChild<QAction*>(actions[pick])->trigger();
+      if (pick > 0)
+        args << (pick == 1 ? QStringList{"--ecr", card->at(2), "--card", "all"}
+                           : QStringList{"--ecr", "all"});
+    } else {
+      button->click();
+    }
+    if (pick == 0 || pick == 3) args << card->mid(1);
+    QElapsedTimer wait;
+    wait.start();
+    while (window_->Searching() && wait.elapsed() < kSlowHandlerMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    if (window_->Searching()) return Fail("a check over many cards did not end");
+    ++comparisons_;
+    const CliResult cli = Ejcli(args);
+    if (cli.status != 0 && cli.status != 3) return;  // a card that cannot be read
+    QStringList expected;
+    for (const QByteArray& row : cli.out.split('\n')) {
+      const QList<QByteArray> fields = row.trimmed().split('\t');
+      if (fields.size() == 6) expected << fields[2] + "  " + fields[3] + "  " + fields[4];
+    }
+    QStringList shown;
+    const auto* panel = C<ResultPanel>("frmResult");
+    for (const std::string& line : panel->Lines()) {
+      if (line.starts_with("error  ") || line.starts_with("notice  ")) {
+        shown << QString::fromStdString(line);
+      }
+    }
+    if (shown != expected) {
+      Fail(QString("the check differs from ejcli\n  ejcli %1\n  window:\n    %2\n  ejcli:\n    %3")
+               .arg(args.join(' '), shown.join("\n    "), expected.join("\n    ")));
+    }
+  }
+
   bool EveryCardReads() {
     const QStringList folder = {
         QString::fromStdString(window_->CardSelector()->Selector().ReportFolder().string())};
@@ -550,6 +595,7 @@ class MonkeyTest : public QObject {
         {"search", 8, [this] { Search(); }},
         {"found entry", 6, [this] { UseFoundEntries(); }},
         {"result view keys", 2, [this] { UseResultView(); }},
+        {"check button", 2, [this] { CheckCards(); }},
         {"info button", 1,
          [this] {
            if (auto* info = AnyOf<QToolButton>({"btnInfo"})) info->click();

@@ -131,9 +131,15 @@ ResultPage ResultArea::CurrentPage() const {
 }
 
 void ResultArea::ShowReportResult(const std::vector<std::string>& lines) {
+  frmResult_->SetPrintLayout(ResultPanel::PrintLayout::kTwoColumns);
   SelectPage(ResultPage::kReport);
   frmResult_->SetLines(lines);
   pcResult_->show();
+}
+
+void ResultArea::ShowCheckResult(const std::vector<std::string>& lines) {
+  ShowReportResult(lines);
+  frmResult_->SetPrintLayout(ResultPanel::PrintLayout::kListing);
 }
 
 void ResultArea::ClearReportResult() {

@@ -48,6 +48,8 @@ class ResultArea : public QWidget {
 
   // The report result panel's lines, on page 1, shown.
   void ShowReportResult(const std::vector<std::string>& lines);
+  // The findings of a check on page 1: lines wider than a receipt, printed full width.
+  void ShowCheckResult(const std::vector<std::string>& lines);
   // Empties the report result panel, selects the empty page and hides the area.
   void ClearReportResult();
   // Empties the found entries and the two item result panels.

@@ -5,6 +5,26 @@ namespace {
 
 enum AuditColumn { kRegister, kCard, kSeverity, kCheck, kFile, kDetail };
 
+// A detail line of the panel: indented, and 80 columns at most, so that it prints whole.
+constexpr size_t kTextWidth = 80;
+constexpr std::string_view kIndent = "    ";
+
+// The text in lines of at most `width` characters, broken at blanks; a word longer than the
+// width stands alone on its line.
+std::vector<std::string> Wrapped(std::string_view text, size_t width) {
+  std::vector<std::string> lines(1);
+  while (!text.empty()) {
+    const size_t blank = text.find(' ');
+    const std::string_view word = text.substr(0, blank);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
+    if (!lines.back().empty()) lines.back().push_back(' ');
+    lines.back().append(word);
+    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+  }
+  return lines;
+}
+
 std::string Counted(size_t count, const char* noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
@@ -65,7 +85,9 @@ std::vector<std::string> AuditText(const AuditTable& table) {
     lines.push_back("");
     lines.push_back(std::string(SeverityName(finding.Level)) + "  " + std::string(finding.Check) +
                     "  " + place);
-    lines.push_back("    " + finding.Detail);
+    for (const std::string& line : Wrapped(finding.Detail, kTextWidth - kIndent.size())) {
+      lines.push_back(std::string(kIndent) + line);
+    }
   }
   return lines;
 }

@@ -29,7 +29,7 @@ class AuditTable : public TableSource {
 
 // The check as the result panel shows it: a summary line ("No errors found", or how many errors
 // and notices), then for each finding an empty line, a line of its severity, check and day file
-// (which names the card) and a line of its detail.
+// (which names the card) and its detail, indented and broken into lines of 80 columns at most.
 std::vector<std::string> AuditText(const AuditTable& table);
 
 }  // namespace ej
