@@ -96,7 +96,9 @@ void CheckReceiptTotals(const TReport& report, std::vector<DayFinding>& findings
     }
     Amount sum;
     WithinReport(report, [&] { sum = ReceiptTotal(report, receipt); });
-    if (Difference(sum, receipt.Total) <= ReceiptAllowance(report, receipt)) continue;
+    // Most receipts match to half a grosz; only the others are read for a receipt adjustment.
+    const Amount difference = Difference(sum, receipt.Total);
+    if (difference <= kHalfGrosz || difference <= ReceiptAllowance(report, receipt)) continue;
     findings.push_back({Severity::kError, kReceiptTotal,
                         ReceiptName(report, receipt) + ": its sale lines add up to " +
                             AuditAmount(sum) + ", its total line reads " +
