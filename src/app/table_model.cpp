@@ -24,6 +24,7 @@ bool Before(const SortKey& a, const SortKey& b) {
 int64_t NumberOf(CellKind kind, const Cell& cell) {
   switch (kind) {
     case CellKind::kDate:
+    case CellKind::kIsoDate:
       return cell.Date.Days();
     case CellKind::kTime:
       return cell.Time;

@@ -31,11 +31,11 @@ TableFormat TableFormatOf(const std::string& value) {
   throw UsageError("invalid value '" + value + "' for --format: use text, csv or json");
 }
 
-void WriteTable(std::ostream& out, const TableSource& table, TableFormat format,
-                Encoding encoding) {
+void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding,
+                bool textHeader) {
   switch (format) {
     case TableFormat::kText:
-      WriteTableText(table, out, encoding);
+      WriteTableText(table, out, encoding, textHeader);
       break;
     case TableFormat::kCsv:
       WriteTableCsv(table, out, encoding);

@@ -23,14 +23,17 @@ struct CommandOutput {
   // A table written in its format instead of the lines.
   std::shared_ptr<const TableSource> Table = nullptr;
   TableFormat Format = TableFormat::kText;
-  int ExitStatus = 0;  // when the command ran to its end
+  bool TableHeader = false;  // a header line in text too
+  int ExitStatus = 0;        // when the command ran to its end
 };
 
 // "text", "csv" or "json"; otherwise a UsageError.
 TableFormat TableFormatOf(const std::string& value);
 
 // Writes the table in the format; text and CSV in the encoding, JSON always in UTF-8.
-void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding);
+// `textHeader`: the text has a header line of the column names too.
+void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding,
+                bool textHeader = false);
 
 // Writes the lines to `file` as the window prints them. Throws JournalError
 // "Cannot create file "FILE". REASON"; a failure leaves no half-written file.

@@ -7,6 +7,7 @@
 #include "cli/find_command.h"
 #include "cli/item_search_command.h"
 #include "cli/report_command.h"
+#include "cli/stats_command.h"
 #include "common/cp1250.h"
 #include "common/journal_error.h"
 #include "common/text.h"
@@ -71,6 +72,7 @@ const std::vector<Command>& Commands() {
         "time-to", "receipt-from", "receipt-to", "show", "format"},
        FindCommand},
       {"audit", {"ecr", "card", "format"}, AuditCommand},
+      {"stats", {"ecr", "card", "from", "to", "by", "top", "format"}, StatsCommand},
   };
   return kCommands;
 }
@@ -112,7 +114,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const CommandOutput output = CommandNamed(options.Command)->Execute(options);
     if (const auto pdf = options.Get("pdf")) WritePdf(*pdf, output);
     if (output.Table) {
-      WriteTable(out, *output.Table, output.Format, encoding);
+      WriteTable(out, *output.Table, output.Format, encoding, output.TableHeader);
     } else {
       WriteLines(out, output.Lines, encoding);
     }

@@ -49,15 +49,6 @@ uint16_t TimeValue(const std::string& option, const std::string& value) {
   throw UsageError("invalid time '" + value + "' for --" + option + ": use HH:MM");
 }
 
-// Reads the value of `option`, if given, with `read`.
-template <typename Read>
-auto Optional(const CliOptions& options, const char* option, Read&& read)
-    -> std::optional<decltype(read(std::declval<const std::string&>()))> {
-  const auto value = options.Get(option);
-  if (!value) return std::nullopt;
-  return read(*value);
-}
-
 FindCriteria ReadCriteria(const CliOptions& options) {
   FindCriteria c;
   c.FromDate = Optional(options, "from", [](const std::string& v) { return DateValue("from", v); });

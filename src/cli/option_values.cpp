@@ -24,6 +24,13 @@ size_t ShowIndex(const std::string& value) {
   return static_cast<size_t>(k);
 }
 
+size_t CountValue(const std::string& option, const std::string& value) {
+  const int32_t count = NumberValue(option, value);
+  if (count < 1)
+    throw UsageError("invalid value '" + value + "' for --" + option + ": use 1 or more");
+  return static_cast<size_t>(count);
+}
+
 RangeOptions ReadRange(const CliOptions& options, bool numbers) {
   RangeOptions range;
   const auto from = options.Get("from");

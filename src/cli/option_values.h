@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/cli_options.h"
 #include "common/date_time.h"
@@ -17,6 +18,18 @@ int32_t NumberValue(const std::string& option, const std::string& value);
 
 // --show K: a found entry, counted from 1.
 size_t ShowIndex(const std::string& value);
+
+// A count of one or more (--top N).
+size_t CountValue(const std::string& option, const std::string& value);
+
+// Reads the value of `option`, if given, with `read`.
+template <typename Read>
+auto Optional(const CliOptions& options, const char* option, Read&& read)
+    -> std::optional<decltype(read(std::declval<const std::string&>()))> {
+  const auto value = options.Get(option);
+  if (!value) return std::nullopt;
+  return read(*value);
+}
 
 // --from and --to: dates, or report numbers when `numbers`.
 struct RangeOptions {

@@ -19,7 +19,8 @@ enum class CellKind {
   kInteger,   // a whole number
   kAmount,    // money, written with two decimals
   kQuantity,  // a quantity, written with up to four decimals
-  kDate,      // a journal date
+  kDate,      // a journal date: dd.MM.yyyy in text and CSV, as the journal's lists show it
+  kIsoDate,   // a date written yyyy-mm-dd in every format: for tables other tools read
   kTime,      // a time of day, HH:MM
 };
 

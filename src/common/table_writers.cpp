@@ -72,6 +72,7 @@ std::string JsonValue(const Column& column, const Cell& cell) {
     case CellKind::kText:
       return JsonString(cell.Text);
     case CellKind::kDate:
+    case CellKind::kIsoDate:
       return Quoted(FormatDateTime("yyyy-MM-dd", cell.Date));
     case CellKind::kTime:
       return Quoted(TimeText(cell.Time));
@@ -95,15 +96,25 @@ std::string CellText(const Column& column, const Cell& cell) {
       return QuantityText(cell.Value);
     case CellKind::kDate:
       return FormatDateTime("dd.MM.yyyy", cell.Date);
+    case CellKind::kIsoDate:
+      return FormatDateTime("yyyy-MM-dd", cell.Date);
     case CellKind::kTime:
       return TimeText(cell.Time);
   }
   return {};
 }
 
-void WriteTableText(const TableSource& table, std::ostream& out, TextEncoding encoding) {
+void WriteTableText(const TableSource& table, std::ostream& out, TextEncoding encoding,
+                    bool header) {
   const std::vector<Column>& columns = table.Columns();
   std::string line;
+  if (header) {
+    for (size_t column = 0; column < columns.size(); ++column) {
+      if (column > 0) line += '\t';
+      line += columns[column].Name;
+    }
+    WriteLine(out, line, encoding, LineEnd(encoding));
+  }
   for (size_t row = 0; row < table.RowCount(); ++row) {
     line.clear();
     for (size_t column = 0; column < columns.size(); ++column) {

@@ -73,19 +73,21 @@ TPeriodTotals SumPeriod(const ReportContext& context, int32_t fromNumber, int32_
 
 ReceiptCounts CountReceipts(const TSDCard& card, int32_t fromNumber, int32_t toNumber) {
   ReceiptCounts counts;
-  ForEachReportInRange(card, fromNumber, toNumber, [&](const TReport& report) {
-    for (const TReceipt& receipt : report.Receipts) {
-      if (receipt.NonFiscal) continue;
-      if (receipt.Cancelled) {
-        ++counts.CancelledReceiptCount;
-        WithinReport(report,
-                     [&] { counts.CancelledReceiptValue += ReceiptTotal(report, receipt); });
-      } else {
-        ++counts.FiscalReceiptCount;
-      }
-    }
-  });
+  ForEachReportInRange(card, fromNumber, toNumber,
+                       [&](const TReport& report) { AddReceiptCounts(report, counts); });
   return counts;
+}
+
+void AddReceiptCounts(const TReport& report, ReceiptCounts& counts) {
+  for (const TReceipt& receipt : report.Receipts) {
+    if (receipt.NonFiscal) continue;
+    if (receipt.Cancelled) {
+      ++counts.CancelledReceiptCount;
+      WithinReport(report, [&] { counts.CancelledReceiptValue += ReceiptTotal(report, receipt); });
+    } else {
+      ++counts.FiscalReceiptCount;
+    }
+  }
 }
 
 void MarkChangedRates(const TSDCard& card, int32_t fromNumber, int32_t changeNumber,

@@ -50,6 +50,9 @@ TPeriodTotals SumPeriod(const ReportContext& context, int32_t fromNumber, int32_
 // of their items. Non-fiscal documents count in neither.
 ReceiptCounts CountReceipts(const TSDCard& card, int32_t fromNumber, int32_t toNumber);
 
+// The same counts of one day file, added to `counts`.
+void AddReceiptCounts(const TReport& report, ReceiptCounts& counts);
+
 // Marks every non-exempt letter of the report numbered From whose rate differs in the report
 // numbered ChangeNumber (the last report in index order with each number).
 void MarkChangedRates(const TSDCard& card, int32_t fromNumber, int32_t changeNumber,

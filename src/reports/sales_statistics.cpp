@@ -1,0 +1,279 @@
+#include "reports/sales_statistics.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "common/text.h"
+#include "journal/line_readers.h"
+#include "journal/report.h"
+#include "reports/periodic_totals.h"
+
+namespace ej {
+namespace {
+
+constexpr std::string_view kViewNames[] = {"day", "month", "weekday", "hour", "item", "cashier"};
+
+// What the daily reports of a day or month add up to.
+struct PeriodSums {
+  ReceiptCounts Counts;
+  std::array<Amount, 7> Sales{};
+  std::array<Amount, 7> Vat{};
+};
+
+struct ReceiptSums {
+  int64_t Receipts = 0;
+  Amount Total;
+};
+
+struct ItemSums {
+  Amount Quantity;
+  Amount Sold;
+};
+
+bool InPeriod(const StatsRequest& request, DateTime date) {
+  return (!request.From || *request.From <= date) && (!request.To || date <= *request.To);
+}
+
+// 1 for Monday to 7 for Sunday; day 0 (30.12.1899) was a Saturday.
+int64_t Weekday(DateTime date) { return (date.Days() + 5) % 7 + 1; }
+
+// The line of the day file that holds the receipt's number, from the number on.
+std::string_view NumberLine(const TReport& report, const TReceipt& receipt) {
+  const std::string_view rest = report.Bytes().substr(receipt.ReceiptId.Start);
+  return rest.substr(0, rest.find_first_of("\r\n"));
+}
+
+// The receipt's total: its total line's amount, or its sale lines added up without one.
+Amount TotalOf(const TReport& report, const TReceipt& receipt) {
+  if (receipt.HasTotal) return receipt.Total;
+  Amount total;
+  WithinReport(report, [&] { total = ReceiptTotal(report, receipt); });
+  return total;
+}
+
+std::vector<Column> PeriodColumns(std::string_view bucket, CellKind kind) {
+  std::vector<Column> columns = {{std::string(bucket), kind},
+                                 {"receipts", CellKind::kInteger},
+                                 {"cancelled", CellKind::kInteger},
+                                 {"cancelled_value", CellKind::kAmount}};
+  for (const char* what : {"sales_", "vat_"}) {
+    for (const char letter : kVatLetters)
+      columns.push_back({what + std::string(1, letter), CellKind::kAmount});
+  }
+  columns.push_back({"sales", CellKind::kAmount});
+  columns.push_back({"vat", CellKind::kAmount});
+  return columns;
+}
+
+// Adds up everything the request's view needs, card after card.
+class Statistics {
+ public:
+  explicit Statistics(const StatsRequest& request) : request_(request) {}
+
+  void Add(const TSDCard& card) {
+    ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+      if (request_.View == StatsView::kDay || request_.View == StatsView::kMonth) {
+        AddReport(report);
+      } else {
+        AddReceipts(report);
+      }
+    });
+  }
+
+  std::shared_ptr<CellTable> Table() const {
+    switch (request_.View) {
+      case StatsView::kDay:
+      case StatsView::kMonth:
+        return PeriodTable();
+      case StatsView::kWeekday:
+      case StatsView::kHour:
+        return NumberedTable();
+      case StatsView::kCashier:
+        return CashierTable();
+      case StatsView::kItem:
+        return ItemTable();
+    }
+    return nullptr;
+  }
+
+ private:
+  void AddReport(const TReport& report) {
+    if (report.Date.IsZero() || !InPeriod(request_, report.Date)) return;
+    const int64_t key = request_.View == StatsView::kDay
+                            ? report.Date.Days()
+                            : int64_t{report.Date.Year()} * 12 + report.Date.Month() - 1;
+    PeriodSums& sums = periods_[key];
+    AddReceiptCounts(report, sums.Counts);
+    WithinReport(report, [&] {
+      for (size_t i = 0; i < kVatLetters.size(); ++i) {
+        sums.Sales[i] += report.Sales[i];
+        sums.Vat[i] += report.Vat[i];
+      }
+    });
+  }
+
+  void AddReceipts(const TReport& report) {
+    // The report's names are counted by their place in its name list first: a name string is
+    // looked up once per day file, not once per sale line.
+    std::vector<ItemSums> names(request_.View == StatsView::kItem ? report.ItemNames.size() : 0);
+    for (const TReceipt& receipt : report.Receipts) {
+      if (receipt.NonFiscal || receipt.Cancelled || receipt.Date.IsZero() ||
+          !InPeriod(request_, receipt.Date)) {
+        continue;
+      }
+      switch (request_.View) {
+        case StatsView::kWeekday:
+          Count(numbered_[Weekday(receipt.Date)], report, receipt);
+          break;
+        case StatsView::kHour:
+          if (receipt.Time != kNoTime) Count(numbered_[receipt.Time / 60], report, receipt);
+          break;
+        case StatsView::kCashier:
+          if (receipt.ReceiptId.Size > 0) {
+            const std::string_view cashier = CashierOf(NumberLine(report, receipt));
+            if (!cashier.empty()) Count(cashiers_[std::string(cashier)], report, receipt);
+          }
+          break;
+        default:
+          WithinReport(report, [&] {
+            for (const TItem& item : report.ItemsOf(receipt)) {
+              names[item.NameIndex].Quantity += item.Quantity;
+              names[item.NameIndex].Sold += item.Amount;
+            }
+          });
+          break;
+      }
+    }
+    WithinReport(report, [&] {
+      for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].Quantity.IsZero() && names[i].Sold.IsZero()) continue;
+        ItemSums& sums = items_[std::string(report.ItemNames[i])];
+        sums.Quantity += names[i].Quantity;
+        sums.Sold += names[i].Sold;
+      }
+    });
+  }
+
+  void Count(ReceiptSums& sums, const TReport& report, const TReceipt& receipt) {
+    ++sums.Receipts;
+    WithinReport(report, [&] { sums.Total += TotalOf(report, receipt); });
+  }
+
+  std::shared_ptr<CellTable> PeriodTable() const {
+    const bool day = request_.View == StatsView::kDay;
+    auto table = std::make_shared<CellTable>(
+        PeriodColumns(day ? "day" : "month", day ? CellKind::kIsoDate : CellKind::kText));
+    for (const auto& [key, sums] : periods_) {
+      std::vector<Cell> row;
+      if (day) {
+        row.push_back(Cell::OfDate(DateTime::FromDays(key)));
+      } else {
+        const std::string month = std::to_string(key % 12 + 1);
+        row.push_back(
+            Cell::OfText(std::to_string(key / 12) + (month.size() < 2 ? "-0" : "-") + month));
+      }
+      row.push_back(Cell::OfInteger(sums.Counts.FiscalReceiptCount));
+      row.push_back(Cell::OfInteger(sums.Counts.CancelledReceiptCount));
+      row.push_back(Cell::OfAmount(sums.Counts.CancelledReceiptValue));
+      Amount sales, vat;
+      for (const Amount amount : sums.Sales) {
+        row.push_back(Cell::OfAmount(amount));
+        sales += amount;
+      }
+      for (const Amount amount : sums.Vat) {
+        row.push_back(Cell::OfAmount(amount));
+        vat += amount;
+      }
+      row.push_back(Cell::OfAmount(sales));
+      row.push_back(Cell::OfAmount(vat));
+      table->AddRow(std::move(row));
+    }
+    return table;
+  }
+
+  std::shared_ptr<CellTable> NumberedTable() const {
+    auto table = std::make_shared<CellTable>(
+        std::vector<Column>{{std::string(StatsViewName(request_.View)), CellKind::kInteger},
+                            {"receipts", CellKind::kInteger},
+                            {"total", CellKind::kAmount}});
+    for (const auto& [key, sums] : numbered_) {
+      table->AddRow(
+          {Cell::OfInteger(key), Cell::OfInteger(sums.Receipts), Cell::OfAmount(sums.Total)});
+    }
+    return table;
+  }
+
+  std::shared_ptr<CellTable> CashierTable() const {
+    auto table = std::make_shared<CellTable>(std::vector<Column>{{"cashier", CellKind::kText},
+                                                                 {"receipts", CellKind::kInteger},
+                                                                 {"total", CellKind::kAmount}});
+    for (const auto& [name, sums] : cashiers_) {
+      table->AddRow(
+          {Cell::OfText(name), Cell::OfInteger(sums.Receipts), Cell::OfAmount(sums.Total)});
+    }
+    return table;
+  }
+
+  std::shared_ptr<CellTable> ItemTable() const {
+    std::vector<std::pair<const std::string*, const ItemSums*>> order;
+    order.reserve(items_.size());
+    for (const auto& [name, sums] : items_) order.emplace_back(&name, &sums);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+      if (a.second->Sold != b.second->Sold) return b.second->Sold < a.second->Sold;
+      return *a.first < *b.first;
+    });
+    if (request_.Top && order.size() > *request_.Top) order.resize(*request_.Top);
+    auto table = std::make_shared<CellTable>(std::vector<Column>{{"name", CellKind::kText},
+                                                                 {"quantity", CellKind::kQuantity},
+                                                                 {"amount", CellKind::kAmount}});
+    for (const auto& [name, sums] : order) {
+      table->AddRow(
+          {Cell::OfText(*name), Cell::OfAmount(sums->Quantity), Cell::OfAmount(sums->Sold)});
+    }
+    return table;
+  }
+
+  const StatsRequest& request_;
+  std::map<int64_t, PeriodSums> periods_;    // by day, or by year * 12 + month - 1
+  std::map<int64_t, ReceiptSums> numbered_;  // by weekday or hour
+  std::map<std::string, ReceiptSums> cashiers_;
+  std::unordered_map<std::string, ItemSums> items_;
+};
+
+}  // namespace
+
+std::string_view StatsViewName(StatsView view) { return kViewNames[static_cast<size_t>(view)]; }
+
+std::optional<StatsView> StatsViewFromName(std::string_view name) {
+  for (size_t v = 0; v < std::size(kViewNames); ++v) {
+    if (kViewNames[v] == name) return static_cast<StatsView>(v);
+  }
+  return std::nullopt;
+}
+
+std::string_view CashierOf(std::string_view numberLine) {
+  const size_t mark = numberLine.find('#');
+  if (mark == std::string_view::npos) return {};
+  size_t at = mark + 1;
+  while (at < numberLine.size() && numberLine[at] >= '0' && numberLine[at] <= '9') ++at;
+  std::string_view rest = numberLine.substr(at);
+  if (TrailingTime(rest) != kNoTime) rest.remove_suffix(5);
+  return Trim(rest);
+}
+
+std::optional<std::shared_ptr<CellTable>> SalesStatistics(CardSelector& selector, CardScope scope,
+                                                          CardPosition at,
+                                                          const StatsRequest& request,
+                                                          const CardProgress& progress) {
+  Statistics statistics(request);
+  if (!ForEachCardInScope(selector, scope, at, progress,
+                          [&](const TSDCard& card, CardPosition) { statistics.Add(card); })) {
+    return std::nullopt;
+  }
+  return statistics.Table();
+}
+
+}  // namespace ej
