@@ -16,6 +16,7 @@ CommandOutput AuditCommand(const CliOptions& options) {
   output.Notices = scope.Warnings;
   output.ExitStatus = table->Findings().Errors() > 0 ? kFoundErrors : 0;
   output.Table = std::move(table);
+  output.PrintTable = true;
   output.Format = format;
   return output;
 }

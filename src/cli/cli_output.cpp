@@ -8,6 +8,7 @@
 #include "common/print_layout.h"
 #include "common/saved_text.h"
 #include "common/table_writers.h"
+#include "common/xlsx_writer.h"
 
 namespace ej::cli {
 
@@ -53,6 +54,11 @@ void WritePdf(const std::string& file, const CommandOutput& output) {
       output.Listing ? LayOutListing(lines, font, kWholeA4Sheet) : LayOutTwoColumns(lines, font),
       font);
   WriteWholeFile(std::filesystem::path(std::u8string(file.begin(), file.end())), pdf);
+}
+
+void WriteXlsx(const std::string& file, const CommandOutput& output) {
+  if (!output.Table) throw UsageError("--xlsx writes a table: this result has none");
+  WriteTableXlsx(*output.Table, std::filesystem::path(std::u8string(file.begin(), file.end())));
 }
 
 }  // namespace ej::cli

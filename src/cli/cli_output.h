@@ -20,8 +20,10 @@ struct CommandOutput {
   std::vector<std::string> Lines;
   std::vector<std::string> Notices;
   bool Listing = false;  // an item listing, which prints full width
-  // A table written in its format instead of the lines.
+  // The result as a table: what --xlsx writes, and what is printed instead of the lines, in its
+  // format, when PrintTable.
   std::shared_ptr<const TableSource> Table = nullptr;
+  bool PrintTable = false;
   TableFormat Format = TableFormat::kText;
   bool TableHeader = false;  // a header line in text too
   int ExitStatus = 0;        // when the command ran to its end
@@ -34,6 +36,10 @@ TableFormat TableFormatOf(const std::string& value);
 // `textHeader`: the text has a header line of the column names too.
 void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding,
                 bool textHeader = false);
+
+// Writes the table to `file` as an Excel workbook. Throws JournalError when it cannot, or when
+// the command has no table.
+void WriteXlsx(const std::string& file, const CommandOutput& output);
 
 // Writes the lines to `file` as the window prints them. Throws JournalError
 // "Cannot create file "FILE". REASON"; a failure leaves no half-written file.

@@ -64,15 +64,15 @@ const std::vector<Command>& Commands() {
       {"range", {"ecr", "card"}, Range},
       {"search",
        {"ecr", "card", "by", "vat", "name", "contains", "listing", "numbers", "from", "to", "show",
-        "pdf"},
+        "pdf", "format", "xlsx"},
        SearchCommand},
       {"report", {"ecr", "card", "by", "month", "from", "to", "short", "pdf"}, ReportCommand},
       {"find",
        {"ecr", "card", "from", "to", "kind", "text", "total", "total-min", "total-max", "time-from",
-        "time-to", "receipt-from", "receipt-to", "show", "format"},
+        "time-to", "receipt-from", "receipt-to", "show", "format", "xlsx"},
        FindCommand},
-      {"audit", {"ecr", "card", "format"}, AuditCommand},
-      {"stats", {"ecr", "card", "from", "to", "by", "top", "format"}, StatsCommand},
+      {"audit", {"ecr", "card", "format", "xlsx"}, AuditCommand},
+      {"stats", {"ecr", "card", "from", "to", "by", "top", "format", "xlsx"}, StatsCommand},
   };
   return kCommands;
 }
@@ -113,7 +113,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     const CommandOutput output = CommandNamed(options.Command)->Execute(options);
     if (const auto pdf = options.Get("pdf")) WritePdf(*pdf, output);
-    if (output.Table) {
+    if (const auto xlsx = options.Get("xlsx")) WriteXlsx(*xlsx, output);
+    if (output.PrintTable) {
       WriteTable(out, *output.Table, output.Format, encoding, output.TableHeader);
     } else {
       WriteLines(out, output.Lines, encoding);

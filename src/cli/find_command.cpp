@@ -94,6 +94,7 @@ CommandOutput FindCommand(const CliOptions& options) {
     return output;
   }
   output.Table = std::make_shared<FoundDocumentsTable>(selector, std::move(found));
+  output.PrintTable = true;
   output.Format = format;
   return output;
 }

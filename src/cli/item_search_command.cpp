@@ -80,22 +80,39 @@ CommandOutput SearchCommand(const CliOptions& options) {
       throw UsageError("--show selects a found entry: an item listing has none");
     }
   }
+  // --format csv or json prints the result as a table; text (the default) prints its lines.
+  std::optional<TableFormat> table;
+  if (const auto format = options.Get("format");
+      format && TableFormatOf(*format) != TableFormat::kText) {
+    table = TableFormatOf(*format);
+  }
+  if (show && (table || options.Get("xlsx"))) {
+    throw UsageError("--format and --xlsx write the found list: not with --show");
+  }
   CardSelector selector;
   SelectCard(selector, options);
   SetRange(range, selector.Choices(), inputs);
 
   const auto result = RunItemSearch({selector, {}}, inputs);
-  const std::vector<std::string> warnings =
+  CommandOutput output;
+  output.Notices =
       IgnoredOptionWarnings(options, options.Get("by").value_or("vat"), kCriterionOptions);
-  if (result->Kind == ItemResultKind::kListing) return {result->ListingLines, warnings, true};
   if (show) {
     if (*show > result->Entries.size()) {
       throw CommandError("--show " + std::to_string(*show) + " is past the last of " +
                          std::to_string(result->Entries.size()) + " entries");
     }
-    return {EntryText(selector, result->Entries[*show - 1]), warnings};
+    output.Lines = EntryText(selector, result->Entries[*show - 1]);
+    return output;
   }
-  return {result->Entries.Texts(), warnings};
+  output.Listing = result->Kind == ItemResultKind::kListing;
+  output.Lines = output.Listing ? result->ListingLines : result->Entries.Texts();
+  if (table || options.Get("xlsx")) output.Table = ItemSearchTable({selector, {}}, inputs, *result);
+  if (table) {
+    output.PrintTable = true;
+    output.Format = *table;
+  }
+  return output;
 }
 
 }  // namespace ej::cli

@@ -37,6 +37,7 @@ CommandOutput StatsCommand(const CliOptions& options) {
   const ScopeChoice scope = ChooseScope(selector, options);
   output.Notices.insert(output.Notices.end(), scope.Warnings.begin(), scope.Warnings.end());
   output.Table = *SalesStatistics(selector, scope.Scope, scope.At(), request);
+  output.PrintTable = true;
   output.Format = format;
   output.TableHeader = true;
   return output;

@@ -237,6 +237,53 @@ std::optional<FoundDocuments> FindDocuments(CardSelector& selector, CardScope sc
   return found;
 }
 
+FoundDocuments FoundDocumentsOf(const CardSelector& selector, const FoundList& entries) {
+  FoundDocuments found;
+  found.Entries.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string& id = entries.Text(i);
+    FoundDocument document;
+    if (const auto* view = std::get_if<TReceiptView>(&entries[i])) {
+      const TReport* report = ResolveReport(
+          selector, TReportView(view->EcrIndex, view->CardIndex, view->YearIndex, view->MonthIndex,
+                                view->DayIndex, view->ReportIndex, std::string()));
+      const TReceipt* receipt = ResolveReceipt(selector, *view);
+      if (report == nullptr || receipt == nullptr) continue;
+      document = {static_cast<uint32_t>(view->EcrIndex),
+                  static_cast<uint32_t>(view->CardIndex),
+                  static_cast<uint32_t>(view->YearIndex),
+                  static_cast<uint32_t>(view->MonthIndex),
+                  static_cast<uint32_t>(view->DayIndex),
+                  static_cast<uint32_t>(view->ReportIndex),
+                  view->ReceiptIndex,
+                  KindOf(*receipt),
+                  receipt->Time,
+                  receipt->Date,
+                  TotalOf(*report, *receipt)};
+    } else {
+      const auto& reportView = std::get<TReportView>(entries[i]);
+      const TReport* report = ResolveReport(selector, reportView);
+      if (report == nullptr) continue;
+      document = {static_cast<uint32_t>(reportView.EcrIndex),
+                  static_cast<uint32_t>(reportView.CardIndex),
+                  static_cast<uint32_t>(reportView.YearIndex),
+                  static_cast<uint32_t>(reportView.MonthIndex),
+                  static_cast<uint32_t>(reportView.DayIndex),
+                  static_cast<uint32_t>(reportView.ReportIndex),
+                  -1,
+                  DocumentKind::kReport,
+                  LastTrailingTime(ControlCopy(*report)),
+                  report->Date,
+                  std::nullopt};
+    }
+    document.IdAt = static_cast<uint32_t>(found.Ids.size());
+    document.IdSize = static_cast<uint32_t>(id.size());
+    found.Ids.append(id);
+    found.Entries.push_back(document);
+  }
+  return found;
+}
+
 std::vector<std::string> FoundDocumentText(CardSelector& selector, const FoundDocument& found) {
   const auto& registry = selector.Registry();
   if (found.Ecr >= registry.size() || found.Card >= registry[found.Ecr]->Cards.size()) return {};

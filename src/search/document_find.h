@@ -22,6 +22,7 @@
 #include "common/range_messages.h"
 #include "journal/card_scope.h"
 #include "journal/card_selector.h"
+#include "search/found_list.h"
 
 namespace ej {
 
@@ -94,6 +95,11 @@ std::optional<FoundDocuments> FindDocuments(CardSelector& selector, CardScope sc
                                             CardPosition at, const FindCriteria& criteria,
                                             const RangeMessages& messages,
                                             const CardProgress& progress = {});
+
+// The entries of an item search's found list as Find describes its documents (their kind, date,
+// time and total), with the list's texts as their ids. Every entry locates a document of the
+// selector's chosen card.
+FoundDocuments FoundDocumentsOf(const CardSelector& selector, const FoundList& entries);
 
 // What choosing a found document shows: its stored lines, or a daily report's control copy. Its
 // card is indexed again when it is no longer in memory.

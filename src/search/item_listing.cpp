@@ -18,37 +18,73 @@ std::string RangeLine(const SearchRange& range) {
                                      FormatDateTime("dd.MM.yyyy", range.ToDate)});
 }
 
-}  // namespace
-
-std::vector<std::string> ListItems(const SearchContext& context, const SearchRange& range,
-                                   std::string_view name, NameMode mode) {
-  CheckRange(range, context.Messages);
+// Calls visit(report, receipt, item) for each listed sale line of the chosen card, in walk order.
+template <typename Visit>
+void ForEachListedItem(const TSDCard& card, const SearchRange& range, std::string_view name,
+                       NameMode mode, Visit&& visit) {
   DocumentTest test = DocumentTest::Name(name, mode);
-  const ChosenCard scope = ChosenCardOf(context.Selector);
-  if (scope.Card == nullptr) return {};
-
-  std::vector<std::string> lines = {std::string(kListingTitle.view()), Format("Nazwa: %s", {name}),
-                                    RangeLine(range), std::string(kListingWidth, '=')};
-  std::vector<TCurrencySums> groups;
-  ForEachReport(*scope.Card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
+  ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
     if (!range.AdmitsReportOf(report)) return;
     test.StartReport(report);
     for (const TReceipt& receipt : report.Receipts) {
       if (!IsSale(receipt)) continue;
       if (!range.AdmitsDocument(receipt)) continue;
       for (const TItem& item : report.ItemsOf(receipt)) {
-        if (!test.AdmitsItem(item)) continue;
-        lines.push_back(ItemListingLine(report, receipt, item));
-        WithinReport(report, [&] { AddToCurrencySums(groups, item, report.CurrencyName); });
+        if (test.AdmitsItem(item)) visit(report, receipt, item);
       }
     }
   });
+}
+
+}  // namespace
+
+std::vector<std::string> ListItems(const SearchContext& context, const SearchRange& range,
+                                   std::string_view name, NameMode mode) {
+  CheckRange(range, context.Messages);
+  const ChosenCard scope = ChosenCardOf(context.Selector);
+  if (scope.Card == nullptr) return {};
+
+  std::vector<std::string> lines = {std::string(kListingTitle.view()), Format("Nazwa: %s", {name}),
+                                    RangeLine(range), std::string(kListingWidth, '=')};
+  std::vector<TCurrencySums> groups;
+  ForEachListedItem(*scope.Card, range, name, mode,
+                    [&](const TReport& report, const TReceipt& receipt, const TItem& item) {
+                      lines.push_back(ItemListingLine(report, receipt, item));
+                      WithinReport(report,
+                                   [&] { AddToCurrencySums(groups, item, report.CurrencyName); });
+                    });
   lines.emplace_back(kListingWidth, '=');
   for (const TCurrencySums& group : groups) {
     lines.push_back(CurrencySumsLine(group));
     lines.emplace_back(kListingWidth, '-');
   }
   return lines;
+}
+
+std::shared_ptr<CellTable> ListedItemsTable(const SearchContext& context, const SearchRange& range,
+                                            std::string_view name, NameMode mode) {
+  CheckRange(range, context.Messages);
+  auto table = std::make_shared<CellTable>(std::vector<Column>{{"report", CellKind::kInteger},
+                                                               {"receipt", CellKind::kInteger},
+                                                               {"date", CellKind::kDate},
+                                                               {"name", CellKind::kText},
+                                                               {"quantity", CellKind::kQuantity},
+                                                               {"amount", CellKind::kAmount},
+                                                               {"currency", CellKind::kText},
+                                                               {"vat", CellKind::kText}});
+  const ChosenCard scope = ChosenCardOf(context.Selector);
+  if (scope.Card == nullptr) return table;
+  ForEachListedItem(
+      *scope.Card, range, name, mode,
+      [&](const TReport& report, const TReceipt& receipt, const TItem& item) {
+        table->AddRow({Cell::OfInteger(report.Number), Cell::OfInteger(receipt.ReceiptNumber),
+                       receipt.Date.IsZero() ? Cell::None() : Cell::OfDate(receipt.Date),
+                       Cell::OfText(std::string(report.NameOf(item))),
+                       Cell::OfAmount(item.Quantity), Cell::OfAmount(item.Amount),
+                       Cell::OfText(std::string(report.CurrencyName)),
+                       Cell::OfText(VatRateText(report, item.VatLetter))});
+      });
+  return table;
 }
 
 std::string ItemListingLine(const TReport& report, const TReceipt& receipt, const TItem& item) {

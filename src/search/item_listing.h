@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/cell_table.h"
 #include "common/date_time.h"
 #include "journal/report.h"
 #include "search/search_context.h"
@@ -21,6 +23,10 @@ namespace ej {
 // (an empty text matches nothing).
 std::vector<std::string> ListItems(const SearchContext& context, const SearchRange& range,
                                    std::string_view name, NameMode mode);
+
+// The same sale lines as a table: report, receipt, date, name, quantity, amount, currency, vat.
+std::shared_ptr<CellTable> ListedItemsTable(const SearchContext& context, const SearchRange& range,
+                                            std::string_view name, NameMode mode);
 
 // One listed sale line: report number, receipt number, document date, name, quantity, amount,
 // currency and VAT rate text, 94 columns when every value fits.

@@ -1,6 +1,8 @@
 #include "search/item_search.h"
 
 #include "common/cp1250.h"
+#include "search/document_find.h"
+#include "search/found_documents_table.h"
 #include "search/item_listing.h"
 #include "search/receipt_scans.h"
 #include "search/report_list.h"
@@ -30,6 +32,17 @@ DocumentTest TestOf(const ItemSearchInputs& in) {
   return DocumentTest::Vat(in.VatLetter);
 }
 
+// A search by report numbers needs both; a card without reports has none.
+bool HasRange(const ItemSearchInputs& inputs) {
+  return !inputs.ByNumbers || (inputs.FromNumber && inputs.ToNumber);
+}
+
+// REQUIRES: HasRange(inputs).
+SearchRange RangeOf(const ItemSearchInputs& inputs) {
+  return inputs.ByNumbers ? SearchRange::Numbers(*inputs.FromNumber, *inputs.ToNumber)
+                          : SearchRange::Period(inputs.FromDate, inputs.ToDate);
+}
+
 }  // namespace
 
 std::optional<std::string> ItemNameText(std::string_view typed) {
@@ -47,10 +60,8 @@ std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
   if (context.Selector.SelectedEcr() == nullptr) return std::nullopt;
   ItemSearchResult result;
   result.Kind = ItemResultKindOf(inputs);
-  if (inputs.ByNumbers && (!inputs.FromNumber || !inputs.ToNumber)) return result;
-  const SearchRange range = inputs.ByNumbers
-                                ? SearchRange::Numbers(*inputs.FromNumber, *inputs.ToNumber)
-                                : SearchRange::Period(inputs.FromDate, inputs.ToDate);
+  if (!HasRange(inputs)) return result;
+  const SearchRange range = RangeOf(inputs);
   if (IsListing(inputs)) {
     result.ListingLines = ListItems(context, range, inputs.NameText, inputs.Mode);
   } else if (inputs.Criterion == ItemCriterion::kReports) {
@@ -59,6 +70,19 @@ std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
     FindReceipts(context, range, TestOf(inputs), result.Entries);
   }
   return result;
+}
+
+std::shared_ptr<const TableSource> ItemSearchTable(const SearchContext& context,
+                                                   const ItemSearchInputs& inputs,
+                                                   const ItemSearchResult& result) {
+  if (result.Kind == ItemResultKind::kListing) {
+    // Without a range nothing was listed: an empty name lists nothing.
+    if (!HasRange(inputs))
+      return ListedItemsTable(context, SearchRange::Numbers(0, 0), "", inputs.Mode);
+    return ListedItemsTable(context, RangeOf(inputs), inputs.NameText, inputs.Mode);
+  }
+  return std::make_shared<FoundDocumentsTable>(context.Selector,
+                                               FoundDocumentsOf(context.Selector, result.Entries));
 }
 
 }  // namespace ej

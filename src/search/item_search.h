@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/date_time.h"
+#include "common/table.h"
 #include "search/found_list.h"
 #include "search/search_context.h"
 
@@ -59,5 +61,11 @@ ItemResultKind ItemResultKindOf(const ItemSearchInputs& inputs);
 // nothing. Throws JournalError with the context's message for an inverted range.
 std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
                                               const ItemSearchInputs& inputs);
+
+// The result as a table: found entries as Find's found documents (register, card, date, time,
+// kind, id, total), an item listing as its sale lines (ListedItemsTable).
+std::shared_ptr<const TableSource> ItemSearchTable(const SearchContext& context,
+                                                   const ItemSearchInputs& inputs,
+                                                   const ItemSearchResult& result);
 
 }  // namespace ej
