@@ -4,6 +4,7 @@
 #include "cli/card_choice.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
+#include "cli/export_command.h"
 #include "cli/find_command.h"
 #include "cli/item_search_command.h"
 #include "cli/report_command.h"
@@ -73,6 +74,7 @@ const std::vector<Command>& Commands() {
        FindCommand},
       {"audit", {"ecr", "card", "format", "xlsx"}, AuditCommand},
       {"stats", {"ecr", "card", "from", "to", "by", "top", "format", "xlsx"}, StatsCommand},
+      {"export", {"ecr", "card", "out", "format"}, ExportCommand},
   };
   return kCommands;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/date_time.h"
-#include "common/path_text.h"
+#include "journal/day_file_path.h"
 #include "reports/counter_steps.h"
 #include "reports/day_checks.h"
 #include "reports/printout_numbers.h"
@@ -23,17 +23,6 @@ struct DayFile {
   std::vector<PrintoutNumber> Printouts;
 };
 
-// The day file's path relative to the report folder with "/" between its parts, in journal text.
-std::string RelativeFile(const std::filesystem::path& reportFolder, const TDay& day,
-                         const TReport& report) {
-  const std::u8string folder = day.Path.lexically_relative(reportFolder).generic_u8string();
-  std::string text = PathText(std::filesystem::path(folder));
-  const size_t slash = report.FileName.find_last_of("/\\");
-  text.append("/").append(slash == std::string::npos ? report.FileName
-                                                     : report.FileName.substr(slash + 1));
-  return text;
-}
-
 std::string ReportName(int32_t number) {
   std::string digits = std::to_string(number);
   if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
@@ -46,7 +35,8 @@ class CardAudit {
   CardAudit(const TSDCard& card, const std::filesystem::path& reportFolder) {
     ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t) {
       const TDay& day = card.Years[y].Months[m].Days[d];
-      days_.push_back({&report, RelativeFile(reportFolder, day, report), PrintoutNumbers(report)});
+      days_.push_back(
+          {&report, RelativeDayFile(reportFolder, day, report), PrintoutNumbers(report)});
     });
   }
 

@@ -14,21 +14,6 @@ namespace {
 
 constexpr std::string_view kKindNames[] = {"receipt", "cancelled", "non-fiscal", "report"};
 
-DocumentKind KindOf(const TReceipt& receipt) {
-  if (receipt.NonFiscal) return DocumentKind::kNonFiscal;
-  return receipt.Cancelled ? DocumentKind::kCancelled : DocumentKind::kReceipt;
-}
-
-std::optional<Amount> TotalOf(const TReport& report, const TReceipt& receipt) {
-  if (receipt.NonFiscal) return std::nullopt;
-  if (receipt.Cancelled) {
-    Amount sum;
-    WithinReport(report, [&] { sum = RoundAmount(ReceiptTotal(report, receipt), 2); });
-    return sum;
-  }
-  return receipt.HasTotal ? std::optional<Amount>(receipt.Total) : std::nullopt;
-}
-
 // The criteria as tests of one document's values.
 class Criteria {
  public:
@@ -136,12 +121,12 @@ class CardSearch {
 
   void Document(const TReport& report, const ReportPosition& at, int32_t k) {
     const TReceipt& receipt = report.Receipts[static_cast<size_t>(k)];
-    const DocumentKind kind = KindOf(receipt);
+    const DocumentKind kind = KindOfDocument(receipt);
     if (!criteria_.Kind(kind) || !criteria_.Date(receipt.Date) || !criteria_.Time(receipt.Time) ||
         !criteria_.ReceiptNumber(kind, &receipt)) {
       return;
     }
-    std::optional<Amount> total = TotalOf(report, receipt);
+    std::optional<Amount> total = TotalOfDocument(report, receipt);
     if (!criteria_.Total(total)) return;
     Add(at, k, kind, receipt.Time, receipt.Date, total, report.ReceiptIdOf(receipt));
   }
@@ -187,6 +172,21 @@ void ReserveRoomFor(const TSDCard& card, FoundDocuments& found) {
 }
 
 }  // namespace
+
+DocumentKind KindOfDocument(const TReceipt& receipt) {
+  if (receipt.NonFiscal) return DocumentKind::kNonFiscal;
+  return receipt.Cancelled ? DocumentKind::kCancelled : DocumentKind::kReceipt;
+}
+
+std::optional<Amount> TotalOfDocument(const TReport& report, const TReceipt& receipt) {
+  if (receipt.NonFiscal) return std::nullopt;
+  if (receipt.Cancelled) {
+    Amount sum;
+    WithinReport(report, [&] { sum = RoundAmount(ReceiptTotal(report, receipt), 2); });
+    return sum;
+  }
+  return receipt.HasTotal ? std::optional<Amount>(receipt.Total) : std::nullopt;
+}
 
 std::string_view DocumentKindName(DocumentKind kind) {
   return kKindNames[static_cast<size_t>(kind)];
@@ -256,10 +256,10 @@ FoundDocuments FoundDocumentsOf(const CardSelector& selector, const FoundList& e
                   static_cast<uint32_t>(view->DayIndex),
                   static_cast<uint32_t>(view->ReportIndex),
                   view->ReceiptIndex,
-                  KindOf(*receipt),
+                  KindOfDocument(*receipt),
                   receipt->Time,
                   receipt->Date,
-                  TotalOf(*report, *receipt)};
+                  TotalOfDocument(*report, *receipt)};
     } else {
       const auto& reportView = std::get<TReportView>(entries[i]);
       const TReport* report = ResolveReport(selector, reportView);

@@ -28,6 +28,12 @@ namespace ej {
 
 enum class DocumentKind : uint8_t { kReceipt, kCancelled, kNonFiscal, kReport };
 
+// A fiscal receipt, cancelled or not, or a non-fiscal document.
+DocumentKind KindOfDocument(const TReceipt& receipt);
+// A fiscal receipt's total line amount, a cancelled receipt's sale lines added up to two decimals;
+// nothing for a non-fiscal document or a receipt without a total line.
+std::optional<Amount> TotalOfDocument(const TReport& report, const TReceipt& receipt);
+
 // "receipt", "cancelled", "non-fiscal", "report".
 std::string_view DocumentKindName(DocumentKind kind);
 std::optional<DocumentKind> DocumentKindFromName(std::string_view name);

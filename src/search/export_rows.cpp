@@ -1,0 +1,163 @@
+#include "search/export_rows.h"
+
+#include <charconv>
+
+#include "common/cp1250.h"
+
+namespace ej {
+namespace {
+
+constexpr size_t kFlushAt = size_t{1} << 20;
+
+// A plain loop: find_first_of searches the four characters once per character of the text.
+bool NeedsCsvQuotes(std::string_view text) {
+  for (const char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ExportRows::ExportRows(std::ofstream& out, ExportFormat format,
+                       std::vector<std::string_view> columns)
+    : out_(out), format_(format) {
+  buffer_.reserve(kFlushAt + 4096);
+  if (format_ == ExportFormat::kCsv) {
+    for (size_t c = 0; c < columns.size(); ++c) {
+      if (c > 0) Raw(",");
+      Raw(columns[c]);
+    }
+    Raw("\r\n");
+  } else {
+    for (const std::string_view column : columns) {
+      std::string key(1, '"');
+      key.append(column).append("\":");
+      keys_.push_back(std::move(key));
+    }
+  }
+}
+
+ExportRows::~ExportRows() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+}
+
+void ExportRows::Key() {
+  if (format_ == ExportFormat::kCsv) {
+    if (column_ > 0) Raw(",");
+  } else {
+    Raw(column_ == 0 ? "{" : ",");
+    Raw(keys_[column_]);
+  }
+  ++column_;
+}
+
+void ExportRows::Quote(std::string_view utf8, ExportFormat format, std::string& out) {
+  out += '"';
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    if (format == ExportFormat::kCsv) {
+      if (c == '"') out += '"';
+      out += c;
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out.append("\\u00");
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+std::string ExportRows::Encode(std::string_view utf8) const {
+  if (format_ == ExportFormat::kCsv && !NeedsCsvQuotes(utf8)) return std::string(utf8);
+  std::string encoded;
+  Quote(utf8, format_, encoded);
+  return encoded;
+}
+
+void ExportRows::Encoded(std::string_view encoded) {
+  Key();
+  Raw(encoded);
+}
+
+void ExportRows::Utf8Text(std::string_view text) {
+  Key();
+  if (format_ == ExportFormat::kCsv && !NeedsCsvQuotes(text)) {
+    Raw(text);
+  } else {
+    Quote(text, format_, buffer_);
+  }
+}
+
+void ExportRows::Cp1250Text(std::string_view text) { Utf8Text(Cp1250ToUtf8(text)); }
+
+void ExportRows::Integer(int64_t value) {
+  Key();
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  Raw(std::string_view(digits, static_cast<size_t>(end - digits)));
+}
+
+void ExportRows::Money(Amount value, int decimals) {
+  Key();
+  char text[kMaxAmountText];
+  size_t length = WriteAmount(value, decimals, text);
+  if (decimals > 2) {  // a quantity: up to four decimals, without the zeros that end them
+    while (length > 0 && text[length - 1] == '0') --length;
+    if (length > 0 && text[length - 1] == '.') --length;
+  }
+  Raw(std::string_view(text, length));
+}
+
+void ExportRows::Date(DateTime date) {
+  Key();
+  const int year = date.Year(), month = date.Month(), day = date.Day();
+  char text[12] = {static_cast<char>('0' + year / 1000 % 10),
+                   static_cast<char>('0' + year / 100 % 10),
+                   static_cast<char>('0' + year / 10 % 10),
+                   static_cast<char>('0' + year % 10),
+                   '-',
+                   static_cast<char>('0' + month / 10),
+                   static_cast<char>('0' + month % 10),
+                   '-',
+                   static_cast<char>('0' + day / 10),
+                   static_cast<char>('0' + day % 10)};
+  if (format_ == ExportFormat::kJsonLines) Raw("\"");
+  Raw(std::string_view(text, 10));
+  if (format_ == ExportFormat::kJsonLines) Raw("\"");
+}
+
+void ExportRows::Time(uint16_t minutes) {
+  Key();
+  const char text[5] = {
+      static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10), ':',
+      static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10)};
+  if (format_ == ExportFormat::kJsonLines) Raw("\"");
+  Raw(std::string_view(text, 5));
+  if (format_ == ExportFormat::kJsonLines) Raw("\"");
+}
+
+void ExportRows::Empty() {
+  Key();
+  if (format_ == ExportFormat::kJsonLines) Raw("null");
+}
+
+void ExportRows::End() {
+  Raw(format_ == ExportFormat::kCsv ? "\r\n" : "}\n");
+  column_ = 0;
+  FlushWhenFull();
+}
+
+void ExportRows::FlushWhenFull() {
+  if (buffer_.size() < kFlushAt) return;
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
+}
+
+}  // namespace ej

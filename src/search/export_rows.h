@@ -1,0 +1,56 @@
+// The rows of an export table written straight into a buffer, as CSV (a header line of the column
+// names, RFC 4180 quoting, CR LF) or JSON Lines (one object per row with the column names as
+// keys): millions of sale lines go out without a string made per value. Text is written as UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/amount.h"
+#include "common/date_time.h"
+
+namespace ej {
+
+enum class ExportFormat { kCsv, kJsonLines };
+
+class ExportRows {
+ public:
+  // Starts the table with its column names (the CSV header line).
+  ExportRows(std::ofstream& out, ExportFormat format, std::vector<std::string_view> columns);
+  // Writes what is left in the buffer.
+  ~ExportRows();
+  ExportRows(const ExportRows&) = delete;
+  ExportRows& operator=(const ExportRows&) = delete;
+
+  // A text as the format writes it (quoted where it must be): for a text that comes in many
+  // rows, encoded once and given to Encoded.
+  std::string Encode(std::string_view utf8) const;
+
+  // The next value of the row, in column order; End() closes the row.
+  void Encoded(std::string_view encoded);
+  void Utf8Text(std::string_view text);
+  void Cp1250Text(std::string_view text);
+  void Integer(int64_t value);
+  void Money(Amount value, int decimals);  // 2 for amounts, up to 4 for quantities
+  void Date(DateTime date);                // yyyy-mm-dd
+  void Time(uint16_t minutes);             // HH:MM
+  void Empty();                            // an empty field; null in JSON
+  void End();
+
+ private:
+  void Key();
+  static void Quote(std::string_view utf8, ExportFormat format, std::string& out);
+  void Raw(std::string_view text) { buffer_.append(text); }
+  void FlushWhenFull();
+
+  std::ofstream& out_;
+  ExportFormat format_;
+  std::vector<std::string> keys_;  // the JSON keys, each with its quotes and colon
+  size_t column_ = 0;
+  std::string buffer_;
+};
+
+}  // namespace ej

@@ -1,0 +1,249 @@
+#include "search/journal_export.h"
+
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/cp1250.h"
+#include "common/journal_error.h"
+#include "common/path_text.h"
+#include "journal/day_file_path.h"
+#include "journal/line_readers.h"
+#include "search/document_copy.h"
+#include "search/document_find.h"
+#include "search/report_list.h"
+
+namespace ej {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTableNames[] = {"documents", "sale_lines", "daily_reports", "vat_rates"};
+
+// The columns of the daily reports' table: the day file's, then sales and VAT per letter.
+std::vector<std::string_view> DailyReportColumns() {
+  static const std::vector<std::string> kLetters = [] {
+    std::vector<std::string> names;
+    for (const char* what : {"sales_", "vat_"}) {
+      for (const char letter : kVatLetters) names.push_back(what + std::string(1, letter));
+    }
+    return names;
+  }();
+  std::vector<std::string_view> columns = {"register", "card", "report", "day_file", "date"};
+  columns.insert(columns.end(), kLetters.begin(), kLetters.end());
+  return columns;
+}
+
+// A folder inside the report folder, or the folder itself.
+bool InsideReportFolder(const fs::path& folder, const fs::path& reportFolder) {
+  std::error_code ignored;
+  const fs::path relative = fs::weakly_canonical(folder, ignored)
+                                .lexically_relative(fs::weakly_canonical(reportFolder, ignored));
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// The four tables' files, written beside their final names and put in place together.
+class ExportFiles {
+ public:
+  ExportFiles(const fs::path& folder, ExportFormat format) {
+    const char* extension = format == ExportFormat::kCsv ? ".csv" : ".jsonl";
+    for (size_t t = 0; t < std::size(kTableNames); ++t) {
+      finals_[t] = folder / (std::string(kTableNames[t]) + extension);
+      partials_[t] = finals_[t];
+      partials_[t] += ".new";
+      streams_[t].open(partials_[t], std::ios::binary | std::ios::trunc);
+      if (!streams_[t]) Fail(t, "it cannot be opened");
+    }
+  }
+  ~ExportFiles() {
+    if (done_) return;
+    std::error_code ignored;
+    for (auto& stream : streams_) stream.close();
+    for (const fs::path& partial : partials_) fs::remove(partial, ignored);
+  }
+
+  std::ofstream& Stream(size_t table) { return streams_[table]; }
+
+  void PutInPlace() {
+    for (size_t t = 0; t < streams_.size(); ++t) {
+      streams_[t].close();
+      if (streams_[t].fail()) Fail(t, "it cannot be written");
+    }
+    for (size_t t = 0; t < streams_.size(); ++t) {
+      std::error_code error;
+      fs::rename(partials_[t], finals_[t], error);
+      if (error) Fail(t, Utf8ToCp1250(error.message()));
+    }
+    done_ = true;
+  }
+
+ private:
+  [[noreturn]] void Fail(size_t table, const std::string& reason) const {
+    throw JournalError("Cannot create file \"" + PathText(finals_[table]) + "\". " + reason);
+  }
+
+  std::array<fs::path, 4> finals_;
+  std::array<fs::path, 4> partials_;
+  std::array<std::ofstream, 4> streams_;
+  bool done_ = false;
+};
+
+// The rows of one card, table by table.
+class CardExport {
+ public:
+  CardExport(std::array<ExportRows*, 4> tables, ExportCounts& counts, std::string ecrId,
+             std::string cardNumber)
+      : documents_(*tables[0]),
+        saleLines_(*tables[1]),
+        dailyReports_(*tables[2]),
+        vatRates_(*tables[3]),
+        counts_(counts),
+        ecr_(documents_.Encode(Cp1250ToUtf8(ecrId))),
+        card_(documents_.Encode(Cp1250ToUtf8(cardNumber))) {}
+
+  void Report(const TReport& report, const std::string& dayFile) {
+    file_ = documents_.Encode(Cp1250ToUtf8(dayFile));
+    names_.assign(report.ItemNames.size(), std::string());
+    for (size_t k = 0; k < report.Receipts.size(); ++k) Document(report, k);
+    if (!report.Date.IsZero()) DailyReport(report);
+    for (const TVAT& rate : report.VatRates) {
+      Key(vatRates_);
+      vatRates_.Encoded(file_);
+      vatRates_.Cp1250Text(std::string_view(&rate.Letter, 1));
+      vatRates_.Money(rate.Rate, 2);
+      vatRates_.Integer(rate.Exempt ? 1 : 0);
+      vatRates_.End();
+      ++counts_.VatRates;
+    }
+  }
+
+ private:
+  void Key(ExportRows& rows) {
+    rows.Encoded(ecr_);
+    rows.Encoded(card_);
+  }
+
+  void Document(const TReport& report, size_t k) {
+    const TReceipt& receipt = report.Receipts[k];
+    const DocumentKind kind = KindOfDocument(receipt);
+    Key(documents_);
+    documents_.Integer(report.Number);
+    documents_.Encoded(file_);
+    documents_.Integer(static_cast<int64_t>(k + 1));
+    documents_.Utf8Text(DocumentKindName(kind));
+    receipt.Date.IsZero() ? documents_.Empty() : documents_.Date(receipt.Date);
+    receipt.Time == kNoTime ? documents_.Empty() : documents_.Time(receipt.Time);
+    documents_.Cp1250Text(report.ReceiptIdOf(receipt));
+    if (kind == DocumentKind::kReceipt && receipt.ReceiptId.Size > 0) {
+      documents_.Integer(receipt.ReceiptNumber);
+    } else {
+      documents_.Empty();
+    }
+    const std::optional<Amount> total = TotalOfDocument(report, receipt);
+    total ? documents_.Money(*total, 2) : documents_.Empty();
+    documents_.End();
+    ++counts_.Documents;
+    if (kind != DocumentKind::kNonFiscal) SaleLines(report, receipt, k);
+  }
+
+  void SaleLines(const TReport& report, const TReceipt& receipt, size_t k) {
+    int64_t line = 0;
+    for (const TItem& item : report.ItemsOf(receipt)) {
+      std::string& name = names_[item.NameIndex];
+      if (name.empty()) name = saleLines_.Encode(Cp1250ToUtf8(report.NameOf(item)));
+      Key(saleLines_);
+      saleLines_.Encoded(file_);
+      saleLines_.Integer(static_cast<int64_t>(k + 1));
+      saleLines_.Integer(++line);
+      saleLines_.Encoded(name);
+      saleLines_.Cp1250Text(std::string_view(&item.VatLetter, 1));
+      saleLines_.Money(item.Quantity, 4);
+      saleLines_.Money(item.Amount, 2);
+      saleLines_.End();
+      ++counts_.SaleLines;
+    }
+  }
+
+  // The daily report closes its day file's documents; its time ends its control copy.
+  void DailyReport(const TReport& report) {
+    Key(documents_);
+    documents_.Integer(report.Number);
+    documents_.Encoded(file_);
+    documents_.Integer(static_cast<int64_t>(report.Receipts.size() + 1));
+    documents_.Utf8Text(DocumentKindName(DocumentKind::kReport));
+    documents_.Date(report.Date);
+    const uint16_t time = LastTrailingTime(ControlCopy(report));
+    time == kNoTime ? documents_.Empty() : documents_.Time(time);
+    documents_.Cp1250Text(ReportEntryText(report));
+    documents_.Empty();
+    documents_.Empty();
+    documents_.End();
+    ++counts_.Documents;
+
+    Key(dailyReports_);
+    dailyReports_.Integer(report.Number);
+    dailyReports_.Encoded(file_);
+    dailyReports_.Date(report.Date);
+    for (const Amount sales : report.Sales) dailyReports_.Money(sales, 2);
+    for (const Amount vat : report.Vat) dailyReports_.Money(vat, 2);
+    dailyReports_.End();
+    ++counts_.DailyReports;
+  }
+
+  ExportRows& documents_;
+  ExportRows& saleLines_;
+  ExportRows& dailyReports_;
+  ExportRows& vatRates_;
+  ExportCounts& counts_;
+  std::string ecr_;                 // UTF-8
+  std::string card_;                // UTF-8
+  std::string file_;                // the day file, UTF-8
+  std::vector<std::string> names_;  // the day file's item names in UTF-8, made when first met
+};
+
+}  // namespace
+
+std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scope, CardPosition at,
+                                          const fs::path& folder, ExportFormat format,
+                                          const CardProgress& progress) {
+  if (InsideReportFolder(folder, selector.ReportFolder())) {
+    throw JournalError("The export folder \"" + PathText(folder) +
+                       "\" lies in the report folder, which the program never writes into");
+  }
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) {
+    throw JournalError("Cannot create folder \"" + PathText(folder) + "\". " +
+                       Utf8ToCp1250(error.message()));
+  }
+  ExportFiles files(folder, format);
+  ExportCounts counts;
+  {
+    ExportRows documents(files.Stream(0), format,
+                         {"register", "card", "report", "day_file", "position", "kind", "date",
+                          "time", "id", "receipt_number", "total"});
+    ExportRows saleLines(files.Stream(1), format,
+                         {"register", "card", "day_file", "position", "line", "name", "vat_letter",
+                          "quantity", "amount"});
+    ExportRows dailyReports(files.Stream(2), format, DailyReportColumns());
+    ExportRows vatRates(files.Stream(3), format,
+                        {"register", "card", "day_file", "letter", "rate", "exempt"});
+    const bool done = ForEachCardInScope(
+        selector, scope, at, progress, [&](const TSDCard& card, CardPosition position) {
+          CardExport rows({&documents, &saleLines, &dailyReports, &vatRates}, counts,
+                          selector.Registry()[position.Ecr]->EcrId, card.CardNumber);
+          ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t) {
+            const TDay& day = card.Years[y].Months[m].Days[d];
+            WithinReport(report, [&] {
+              rows.Report(report, RelativeDayFile(selector.ReportFolder(), day, report));
+            });
+          });
+        });
+    if (!done) return std::nullopt;
+  }
+  files.PutInPlace();
+  return counts;
+}
+
+}  // namespace ej

@@ -1,0 +1,32 @@
+// The journal of the cards of a scope as tables for other tools (SQLite, DuckDB, PostgreSQL, a
+// cluster engine): documents, their sale lines, the daily reports and their VAT rates, joined by
+// (register, card, day_file, position) and (register, card, day_file). Amounts are decimal text
+// with two decimals (quantities with up to four), dates yyyy-mm-dd, text UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+
+#include "journal/card_scope.h"
+#include "search/export_rows.h"
+
+namespace ej {
+
+struct ExportCounts {
+  size_t Documents = 0;
+  size_t SaleLines = 0;
+  size_t DailyReports = 0;
+  size_t VatRates = 0;
+};
+
+// Writes documents, sale_lines, daily_reports and vat_rates (.csv or .jsonl) into `folder`,
+// created if missing; files of those names are replaced once all four are whole, and nothing else
+// in the folder is touched. Throws JournalError for a folder inside the report folder (the
+// program never writes there), a file that cannot be written, or a card that cannot be indexed.
+// Nothing when the progress stopped it (the files are left as they were).
+std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scope, CardPosition at,
+                                          const std::filesystem::path& folder, ExportFormat format,
+                                          const CardProgress& progress = {});
+
+}  // namespace ej
