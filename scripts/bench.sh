@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every figure of the large card in one run: the I/O floor,
 # indexing on one and all cores with peak memory, indexing at a quarter, a half and the whole
-# card, every item search, the periodic reports, the check of the card, finding documents on the
+# card, every item search, the periodic reports, the check of the card, statistics, the export
+# and an Excel workbook, finding documents on the
 # card and over a folder of ten such cards, and the window's found list, listing and table of
 # found documents. The card
 # is generated into bench-data/ on the first run (about a minute), the ten cards (3 GB) on the
@@ -11,8 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)" \
-  --target index_bench search_bench find_bench audit_bench report_bench window_bench
-for bench in index_bench search_bench find_bench audit_bench report_bench; do
+  --target index_bench search_bench find_bench audit_bench tables_bench report_bench \
+  window_bench
+for bench in index_bench search_bench find_bench audit_bench tables_bench report_bench; do
   echo "== ${bench}"
   ./build/bench/${bench} bench-data
 done

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/platform/prefetch.h"
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "journal/report.h"
@@ -43,7 +44,9 @@ int64_t Weekday(DateTime date) { return (date.Days() + 5) % 7 + 1; }
 // The line of the day file that holds the receipt's number, from the number on.
 std::string_view NumberLine(const TReport& report, const TReceipt& receipt) {
   const std::string_view rest = report.Bytes().substr(receipt.ReceiptId.Start);
-  return rest.substr(0, rest.find_first_of("\r\n"));
+  size_t end = 0;
+  while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') ++end;
+  return rest.substr(0, end);
 }
 
 // The receipt's total: its total line's amount, or its sale lines added up without one.
@@ -119,7 +122,14 @@ class Statistics {
     // The report's names are counted by their place in its name list first: a name string is
     // looked up once per day file, not once per sale line.
     std::vector<ItemSums> names(request_.View == StatsView::kItem ? report.ItemNames.size() : 0);
-    for (const TReceipt& receipt : report.Receipts) {
+    for (size_t k = 0; k < report.Receipts.size(); ++k) {
+      const TReceipt& receipt = report.Receipts[k];
+      // The cashier stands on each receipt's number line, a few hundred bytes past the one
+      // before: asked for a few receipts ahead, its wait stays out of the loop.
+      constexpr size_t kAhead = 8;
+      if (request_.View == StatsView::kCashier && k + kAhead < report.Receipts.size()) {
+        Prefetch(report.Bytes().data() + report.Receipts[k + kAhead].ReceiptId.Start);
+      }
       if (receipt.NonFiscal || receipt.Cancelled || receipt.Date.IsZero() ||
           !InPeriod(request_, receipt.Date)) {
         continue;
@@ -134,7 +144,7 @@ class Statistics {
         case StatsView::kCashier:
           if (receipt.ReceiptId.Size > 0) {
             const std::string_view cashier = CashierOf(NumberLine(report, receipt));
-            if (!cashier.empty()) Count(cashiers_[std::string(cashier)], report, receipt);
+            if (!cashier.empty()) Count(Cashier(cashier), report, receipt);
           }
           break;
         default:
@@ -155,6 +165,13 @@ class Statistics {
         sums.Sold += names[i].Sold;
       }
     });
+  }
+
+  // The cashier's sums, looked up without a string made for each receipt.
+  ReceiptSums& Cashier(std::string_view name) {
+    const auto found = cashiers_.find(name);
+    if (found != cashiers_.end()) return found->second;
+    return cashiers_.emplace(std::string(name), ReceiptSums()).first->second;
   }
 
   void Count(ReceiptSums& sums, const TReport& report, const TReceipt& receipt) {
@@ -239,7 +256,7 @@ class Statistics {
   const StatsRequest& request_;
   std::map<int64_t, PeriodSums> periods_;    // by day, or by year * 12 + month - 1
   std::map<int64_t, ReceiptSums> numbered_;  // by weekday or hour
-  std::map<std::string, ReceiptSums> cashiers_;
+  std::map<std::string, ReceiptSums, std::less<>> cashiers_;
   std::unordered_map<std::string, ItemSums> items_;
 };
 

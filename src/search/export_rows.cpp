@@ -1,13 +1,14 @@
 #include "search/export_rows.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "common/cp1250.h"
 
 namespace ej {
 namespace {
 
-constexpr size_t kFlushAt = size_t{1} << 20;
+constexpr size_t kBufferSize = size_t{1} << 20;
 
 // A plain loop: find_first_of searches the four characters once per character of the text.
 bool NeedsCsvQuotes(std::string_view text) {
@@ -21,8 +22,11 @@ bool NeedsCsvQuotes(std::string_view text) {
 
 ExportRows::ExportRows(std::ofstream& out, ExportFormat format,
                        std::vector<std::string_view> columns)
-    : out_(out), format_(format) {
-  buffer_.reserve(kFlushAt + 4096);
+    : out_(out),
+      format_(format),
+      buffer_(kBufferSize),
+      at_(buffer_.data()),
+      end_(at_ + kBufferSize) {
   if (format_ == ExportFormat::kCsv) {
     for (size_t c = 0; c < columns.size(); ++c) {
       if (c > 0) Raw(",");
@@ -38,18 +42,30 @@ ExportRows::ExportRows(std::ofstream& out, ExportFormat format,
   }
 }
 
-ExportRows::~ExportRows() {
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+ExportRows::~ExportRows() { Flush(); }
+
+void ExportRows::Raw(std::string_view text) {
+  Reserve(text.size());
+  if (text.size() > kBufferSize) {  // a text longer than the buffer goes out on its own
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return;
+  }
+  std::memcpy(at_, text.data(), text.size());
+  at_ += text.size();
+}
+
+void ExportRows::Flush() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(at_ - buffer_.data()));
+  at_ = buffer_.data();
 }
 
 void ExportRows::Key() {
   if (format_ == ExportFormat::kCsv) {
-    if (column_ > 0) Raw(",");
-  } else {
-    Raw(column_ == 0 ? "{" : ",");
-    Raw(keys_[column_]);
+    if (column_++ > 0) Put(',');
+    return;
   }
-  ++column_;
+  Put(column_ == 0 ? '{' : ',');
+  Raw(keys_[column_++]);
 }
 
 void ExportRows::Quote(std::string_view utf8, ExportFormat format, std::string& out) {
@@ -90,9 +106,11 @@ void ExportRows::Utf8Text(std::string_view text) {
   Key();
   if (format_ == ExportFormat::kCsv && !NeedsCsvQuotes(text)) {
     Raw(text);
-  } else {
-    Quote(text, format_, buffer_);
+    return;
   }
+  scratch_.clear();
+  Quote(text, format_, scratch_);
+  Raw(scratch_);
 }
 
 void ExportRows::Cp1250Text(std::string_view text) { Utf8Text(Cp1250ToUtf8(text)); }
@@ -149,15 +167,13 @@ void ExportRows::Empty() {
 }
 
 void ExportRows::End() {
-  Raw(format_ == ExportFormat::kCsv ? "\r\n" : "}\n");
+  if (format_ == ExportFormat::kCsv) {
+    Put('\r');
+  } else {
+    Put('}');
+  }
+  Put('\n');
   column_ = 0;
-  FlushWhenFull();
-}
-
-void ExportRows::FlushWhenFull() {
-  if (buffer_.size() < kFlushAt) return;
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  buffer_.clear();
 }
 
 }  // namespace ej

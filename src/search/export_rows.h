@@ -43,14 +43,25 @@ class ExportRows {
  private:
   void Key();
   static void Quote(std::string_view utf8, ExportFormat format, std::string& out);
-  void Raw(std::string_view text) { buffer_.append(text); }
-  void FlushWhenFull();
+  // Room for `bytes` more in the buffer, writing out what it holds when they do not fit.
+  void Reserve(size_t bytes) {
+    if (static_cast<size_t>(end_ - at_) < bytes) Flush();
+  }
+  void Raw(std::string_view text);
+  void Put(char c) {
+    Reserve(1);
+    *at_++ = c;
+  }
+  void Flush();
 
   std::ofstream& out_;
   ExportFormat format_;
   std::vector<std::string> keys_;  // the JSON keys, each with its quotes and colon
   size_t column_ = 0;
-  std::string buffer_;
+  std::vector<char> buffer_;
+  char* at_;             // where the next byte goes
+  char* end_;            // the buffer's end
+  std::string scratch_;  // a quoted text on its way
 };
 
 }  // namespace ej

@@ -1,8 +1,10 @@
 #include "search/journal_export.h"
 
 #include <array>
+#include <exception>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/cp1250.h"
@@ -89,47 +91,56 @@ class ExportFiles {
   bool done_ = false;
 };
 
-// The rows of one card, table by table.
-class CardExport {
- public:
-  CardExport(std::array<ExportRows*, 4> tables, ExportCounts& counts, std::string ecrId,
-             std::string cardNumber)
-      : documents_(*tables[0]),
-        saleLines_(*tables[1]),
-        dailyReports_(*tables[2]),
-        vatRates_(*tables[3]),
-        counts_(counts),
-        ecr_(documents_.Encode(Cp1250ToUtf8(ecrId))),
-        card_(documents_.Encode(Cp1250ToUtf8(cardNumber))) {}
+// The texts every row of a card's tables starts with, encoded once.
+struct RowKey {
+  RowKey(const ExportRows& rows, const std::string& ecrId, const std::string& cardNumber)
+      : Ecr(rows.Encode(Cp1250ToUtf8(ecrId))), Card(rows.Encode(Cp1250ToUtf8(cardNumber))) {}
 
-  void Report(const TReport& report, const std::string& dayFile) {
-    file_ = documents_.Encode(Cp1250ToUtf8(dayFile));
-    names_.assign(report.ItemNames.size(), std::string());
-    for (size_t k = 0; k < report.Receipts.size(); ++k) Document(report, k);
-    if (!report.Date.IsZero()) DailyReport(report);
-    for (const TVAT& rate : report.VatRates) {
-      Key(vatRates_);
-      vatRates_.Encoded(file_);
-      vatRates_.Cp1250Text(std::string_view(&rate.Letter, 1));
-      vatRates_.Money(rate.Rate, 2);
-      vatRates_.Integer(rate.Exempt ? 1 : 0);
-      vatRates_.End();
-      ++counts_.VatRates;
-    }
+  void Start(ExportRows& rows) const {
+    rows.Encoded(Ecr);
+    rows.Encoded(Card);
+  }
+
+  std::string Ecr;
+  std::string Card;
+};
+
+// Calls visit(report, encoded day file) for each day file of the card, in index order.
+template <typename Visit>
+void ForEachDayFile(const TSDCard& card, const fs::path& reportFolder, const ExportRows& rows,
+                    Visit&& visit) {
+  ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t) {
+    const TDay& day = card.Years[y].Months[m].Days[d];
+    const std::string file = rows.Encode(Cp1250ToUtf8(RelativeDayFile(reportFolder, day, report)));
+    WithinReport(report, [&] { visit(report, file); });
+  });
+}
+
+// A card's documents, daily reports and VAT rates.
+class DocumentRows {
+ public:
+  DocumentRows(ExportRows& documents, ExportRows& dailyReports, ExportRows& vatRates,
+               ExportCounts& counts)
+      : documents_(documents), dailyReports_(dailyReports), vatRates_(vatRates), counts_(counts) {}
+
+  void Card(const TSDCard& card, const RowKey& key, const fs::path& reportFolder) {
+    ForEachDayFile(card, reportFolder, documents_,
+                   [&](const TReport& report, const std::string& file) {
+                     for (size_t k = 0; k < report.Receipts.size(); ++k) {
+                       Document(report, k, key, file);
+                     }
+                     if (!report.Date.IsZero()) DailyReport(report, key, file);
+                     for (const TVAT& rate : report.VatRates) VatRate(rate, key, file);
+                   });
   }
 
  private:
-  void Key(ExportRows& rows) {
-    rows.Encoded(ecr_);
-    rows.Encoded(card_);
-  }
-
-  void Document(const TReport& report, size_t k) {
+  void Document(const TReport& report, size_t k, const RowKey& key, const std::string& file) {
     const TReceipt& receipt = report.Receipts[k];
     const DocumentKind kind = KindOfDocument(receipt);
-    Key(documents_);
+    key.Start(documents_);
     documents_.Integer(report.Number);
-    documents_.Encoded(file_);
+    documents_.Encoded(file);
     documents_.Integer(static_cast<int64_t>(k + 1));
     documents_.Utf8Text(DocumentKindName(kind));
     receipt.Date.IsZero() ? documents_.Empty() : documents_.Date(receipt.Date);
@@ -144,32 +155,13 @@ class CardExport {
     total ? documents_.Money(*total, 2) : documents_.Empty();
     documents_.End();
     ++counts_.Documents;
-    if (kind != DocumentKind::kNonFiscal) SaleLines(report, receipt, k);
-  }
-
-  void SaleLines(const TReport& report, const TReceipt& receipt, size_t k) {
-    int64_t line = 0;
-    for (const TItem& item : report.ItemsOf(receipt)) {
-      std::string& name = names_[item.NameIndex];
-      if (name.empty()) name = saleLines_.Encode(Cp1250ToUtf8(report.NameOf(item)));
-      Key(saleLines_);
-      saleLines_.Encoded(file_);
-      saleLines_.Integer(static_cast<int64_t>(k + 1));
-      saleLines_.Integer(++line);
-      saleLines_.Encoded(name);
-      saleLines_.Cp1250Text(std::string_view(&item.VatLetter, 1));
-      saleLines_.Money(item.Quantity, 4);
-      saleLines_.Money(item.Amount, 2);
-      saleLines_.End();
-      ++counts_.SaleLines;
-    }
   }
 
   // The daily report closes its day file's documents; its time ends its control copy.
-  void DailyReport(const TReport& report) {
-    Key(documents_);
+  void DailyReport(const TReport& report, const RowKey& key, const std::string& file) {
+    key.Start(documents_);
     documents_.Integer(report.Number);
-    documents_.Encoded(file_);
+    documents_.Encoded(file);
     documents_.Integer(static_cast<int64_t>(report.Receipts.size() + 1));
     documents_.Utf8Text(DocumentKindName(DocumentKind::kReport));
     documents_.Date(report.Date);
@@ -181,9 +173,9 @@ class CardExport {
     documents_.End();
     ++counts_.Documents;
 
-    Key(dailyReports_);
+    key.Start(dailyReports_);
     dailyReports_.Integer(report.Number);
-    dailyReports_.Encoded(file_);
+    dailyReports_.Encoded(file);
     dailyReports_.Date(report.Date);
     for (const Amount sales : report.Sales) dailyReports_.Money(sales, 2);
     for (const Amount vat : report.Vat) dailyReports_.Money(vat, 2);
@@ -191,15 +183,61 @@ class CardExport {
     ++counts_.DailyReports;
   }
 
+  void VatRate(const TVAT& rate, const RowKey& key, const std::string& file) {
+    key.Start(vatRates_);
+    vatRates_.Encoded(file);
+    vatRates_.Cp1250Text(std::string_view(&rate.Letter, 1));
+    vatRates_.Money(rate.Rate, 2);
+    vatRates_.Integer(rate.Exempt ? 1 : 0);
+    vatRates_.End();
+    ++counts_.VatRates;
+  }
+
   ExportRows& documents_;
-  ExportRows& saleLines_;
   ExportRows& dailyReports_;
   ExportRows& vatRates_;
   ExportCounts& counts_;
-  std::string ecr_;                 // UTF-8
-  std::string card_;                // UTF-8
-  std::string file_;                // the day file, UTF-8
-  std::vector<std::string> names_;  // the day file's item names in UTF-8, made when first met
+};
+
+// A card's sale lines: those of fiscal receipts, cancelled or not.
+class SaleLineRows {
+ public:
+  explicit SaleLineRows(ExportRows& saleLines) : saleLines_(saleLines) {}
+
+  void Card(const TSDCard& card, const RowKey& key, const fs::path& reportFolder) {
+    ForEachDayFile(card, reportFolder, saleLines_,
+                   [&](const TReport& report, const std::string& file) {
+                     names_.assign(report.ItemNames.size(), std::string());
+                     for (size_t k = 0; k < report.Receipts.size(); ++k) {
+                       if (!report.Receipts[k].NonFiscal) Lines(report, k, key, file);
+                     }
+                   });
+  }
+
+  size_t Count() const { return count_; }
+
+ private:
+  void Lines(const TReport& report, size_t k, const RowKey& key, const std::string& file) {
+    int64_t line = 0;
+    for (const TItem& item : report.ItemsOf(report.Receipts[k])) {
+      std::string& name = names_[item.NameIndex];
+      if (name.empty()) name = saleLines_.Encode(Cp1250ToUtf8(report.NameOf(item)));
+      key.Start(saleLines_);
+      saleLines_.Encoded(file);
+      saleLines_.Integer(static_cast<int64_t>(k + 1));
+      saleLines_.Integer(++line);
+      saleLines_.Encoded(name);
+      saleLines_.Cp1250Text(std::string_view(&item.VatLetter, 1));
+      saleLines_.Money(item.Quantity, 4);
+      saleLines_.Money(item.Amount, 2);
+      saleLines_.End();
+      ++count_;
+    }
+  }
+
+  ExportRows& saleLines_;
+  std::vector<std::string> names_;  // the day file's item names, encoded when first met
+  size_t count_ = 0;
 };
 
 }  // namespace
@@ -229,17 +267,25 @@ std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scop
     ExportRows dailyReports(files.Stream(2), format, DailyReportColumns());
     ExportRows vatRates(files.Stream(3), format,
                         {"register", "card", "day_file", "letter", "rate", "exempt"});
+    DocumentRows documentRows(documents, dailyReports, vatRates, counts);
+    SaleLineRows saleLineRows(saleLines);
     const bool done = ForEachCardInScope(
         selector, scope, at, progress, [&](const TSDCard& card, CardPosition position) {
-          CardExport rows({&documents, &saleLines, &dailyReports, &vatRates}, counts,
-                          selector.Registry()[position.Ecr]->EcrId, card.CardNumber);
-          ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t) {
-            const TDay& day = card.Years[y].Months[m].Days[d];
-            WithinReport(report, [&] {
-              rows.Report(report, RelativeDayFile(selector.ReportFolder(), day, report));
-            });
+          const RowKey key(documents, selector.Registry()[position.Ecr]->EcrId, card.CardNumber);
+          // The sale lines, most of the bytes, are written beside the rest: the card is only read.
+          std::exception_ptr failure;
+          std::jthread lines([&] {
+            try {
+              saleLineRows.Card(card, key, selector.ReportFolder());
+            } catch (...) {
+              failure = std::current_exception();
+            }
           });
+          documentRows.Card(card, key, selector.ReportFolder());
+          lines.join();
+          if (failure) std::rethrow_exception(failure);
         });
+    counts.SaleLines = saleLineRows.Count();
     if (!done) return std::nullopt;
   }
   files.PutInPlace();
