@@ -104,6 +104,8 @@ const CaptionRead kReads[] = {
     {kMain, "btnCancelFind", "Cancel", "btnCancelFind", nullptr, Target::kCaption},
     {kMain, "btnCopyFound", "Copy", "btnCopyFound", nullptr, Target::kCaption},
     {kMain, "btnSaveFoundCsv", "Save as CSV...", "btnSaveFoundCsv", nullptr, Target::kCaption},
+    {kMain, "btnSaveFoundXlsx", "Save as Excel...", "btnSaveFoundXlsx", nullptr,
+     Target::kCaption},
     {kMain, "FoundColumns", "Register|Card|Date|Time|Kind|Document|Total", "mdlFound", nullptr,
      Target::kHeaders},
     {kMain, "FoundKinds", "receipt|cancelled|non-fiscal|report", "mdlFound", nullptr,
@@ -132,6 +134,13 @@ const CaptionRead kReads[] = {
     {kResult, "btnSave", "Save As...", "btnSave", "frmResult", Target::kHint},
     {kResult, "btnPrint", "Print", "btnPrint", "frmResultByItems", Target::kHint},
     {kResult, "btnSave", "Save As...", "btnSave", "frmResultByItems", Target::kHint},
+    // The table buttons of the three panels that show tables: one pair of keys for all three.
+    {kResult, "btnSaveCsv", "CSV...", "btnSaveCsv", "frmResult", Target::kCaption},
+    {kResult, "btnSaveXlsx", "Excel...", "btnSaveXlsx", "frmResult", Target::kCaption},
+    {kResult, "btnSaveCsv", "CSV...", "btnSaveCsv", "frmResultByItems", Target::kCaption},
+    {kResult, "btnSaveXlsx", "Excel...", "btnSaveXlsx", "frmResultByItems", Target::kCaption},
+    {kResult, "btnSaveCsv", "CSV...", "btnSaveCsv", "frmResultListing", Target::kCaption},
+    {kResult, "btnSaveXlsx", "Excel...", "btnSaveXlsx", "frmResultListing", Target::kCaption},
 };
 
 QObject* FindTarget(QWidget& window, const CaptionRead& read) {

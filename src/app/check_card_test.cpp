@@ -119,6 +119,20 @@ class CheckCardTest : public QObject {
     QVERIFY(boxes_->boxes.empty());
   }
 
+  // The findings as a table, as ejcli audit writes it with --format csv.
+  void theFindingsSaveAsCsv() {
+    Check("actCheckAll");
+    const QString file = QString::fromStdString((folder_->Path() / "findings.csv").string());
+    boxes_->saveAnswer = file;
+    Control<QToolButton>(C("frmResult"), "btnSaveCsv")->click();
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QProcess ejcli;
+    ejcli.start(EJCLI_PATH, {"audit", Folder(), "--ecr", "all", "--format", "csv"});
+    QVERIFY(ejcli.waitForFinished(60000));
+    QCOMPARE(saved.readAll(), ejcli.readAllStandardOutput());
+  }
+
   void everyRegisterFromTheMenu() {
     Check("actCheckAll");
     const QStringList lines = PanelLines();

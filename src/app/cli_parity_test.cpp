@@ -35,10 +35,10 @@ class CliParityTest : public QObject {
   }
   void Click(const char* name) { C(name)->click(); }
 
-  static QByteArray Ejcli(const QStringList& args) {
+  static QByteArray Ejcli(const QStringList& args, const char* encoding = "cp1250") {
     QProcess ejcli;
     ejcli.start(EJCLI_PATH,
-                QStringList({"--encoding", "cp1250", "--now", "12.12.2026 09:05"}) + args);
+                QStringList({"--encoding", encoding, "--now", "12.12.2026 09:05"}) + args);
     if (!ejcli.waitForFinished(60000) || ejcli.exitCode() != 0) {
       qWarning() << "ejcli failed:" << args << ejcli.readAllStandardError();
       return "ejcli failed";
@@ -67,6 +67,18 @@ class CliParityTest : public QObject {
     const QString file = QDir::temp().filePath("ej_cli_parity_saved.txt");
     boxes_.saveAnswer = file;
     Control<QToolButton>(C<ResultPanel>(name), "btnSave")->click();
+    QFile saved(file);
+    saved.open(QIODevice::ReadOnly);
+    const QByteArray bytes = saved.readAll();
+    saved.remove();
+    return bytes;
+  }
+
+  // What the panel's CSV button writes: the result's table.
+  QByteArray TableSavedThroughButton(const char* name) {
+    const QString file = QDir::temp().filePath("ej_cli_parity_saved.csv");
+    boxes_.saveAnswer = file;
+    Control<QToolButton>(C<ResultPanel>(name), "btnSaveCsv")->click();
     QFile saved(file);
     saved.open(QIODevice::ReadOnly);
     const QByteArray bytes = saved.readAll();
@@ -169,6 +181,13 @@ class CliParityTest : public QObject {
       const QByteArray printed = Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args);
       QCOMPARE(shown, printed);
       if (c.panel) QCOMPARE(SavedThroughButton(c.panel), printed);
+      if (c.show == 0) {
+        // The found list, or the listing, as a table: what `--format csv` prints.
+        QCOMPARE(TableSavedThroughButton(c.panel ? c.panel : "frmResultByItems"),
+                 Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args +
+                           QStringList({"--format", "csv"}),
+                       "utf8"));
+      }
     }
     QVERIFY(boxes_.boxes.empty());
   }

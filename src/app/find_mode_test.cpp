@@ -191,6 +191,12 @@ class FindModeTest : public QObject {
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(saved.readAll()), Ejcli({"--text", "KAWA", "--format", "csv"}));
+    const QString workbook = QString::fromStdString((folder_->Path() / "found.xlsx").string());
+    boxes_->saveAnswer = workbook;
+    QTest::mouseClick(C<QToolButton>("btnSaveFoundXlsx"), Qt::LeftButton);
+    QFile excel(workbook);
+    QVERIFY(excel.open(QIODevice::ReadOnly));
+    QCOMPARE(excel.read(2), QByteArray("PK"));  // a zip archive, as every workbook is
   }
 
   // Each field takes only what its kind of value allows; Enter in any of them searches.

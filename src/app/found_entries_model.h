@@ -20,6 +20,7 @@ class FoundEntriesModel : public QAbstractListModel {
 
   // REQUIRES: 0 <= row < rowCount().
   const FoundView& View(int row) const { return entries_[static_cast<size_t>(row)]; }
+  const FoundList& Entries() const { return entries_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -353,10 +353,14 @@ void MainWindow::btnSearchItemsClick() {
   std::optional<ItemSearchResult> result = RunItemSearch({selector, messages_}, inputs);
   if (!result) return;
   if (listing) {
-    results_->ShowListing(result->ListingLines);
+    results_->ShowListing(result->ListingLines, [this, inputs] {
+      return ListingTable({frmSelectECR_Items_->Selector(), messages_}, inputs);
+    });
   } else {
     ShowFoundCount(result->Entries.size());
-    results_->ShowFoundEntries(std::move(result->Entries));
+    results_->ShowFoundEntries(std::move(result->Entries), [this] {
+      return FoundEntriesTable(frmSelectECR_Items_->Selector(), results_->FoundEntries());
+    });
   }
 }
 
@@ -411,7 +415,7 @@ void MainWindow::CheckCards(CardScope scope) {
       },
       [this](const CardWork& work) {
         const auto table = work.Result<std::shared_ptr<const AuditTable>>();
-        results_->ShowCheckResult(AuditText(*table));
+        results_->ShowCheckResult(AuditText(*table), [table] { return table; });
         const QVariant text = statusBar()->property(kCheckCountProperty);
         statusBar()->showMessage(
             (text.isValid() ? text.toString() : QString("Errors: %1, notices: %2"))

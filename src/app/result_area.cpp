@@ -132,14 +132,16 @@ ResultPage ResultArea::CurrentPage() const {
 
 void ResultArea::ShowReportResult(const std::vector<std::string>& lines) {
   frmResult_->SetPrintLayout(ResultPanel::PrintLayout::kTwoColumns);
+  frmResult_->SetTable({});
   SelectPage(ResultPage::kReport);
   frmResult_->SetLines(lines);
   pcResult_->show();
 }
 
-void ResultArea::ShowCheckResult(const std::vector<std::string>& lines) {
+void ResultArea::ShowCheckResult(const std::vector<std::string>& lines, TableProvider table) {
   ShowReportResult(lines);
   frmResult_->SetPrintLayout(ResultPanel::PrintLayout::kListing);
+  frmResult_->SetTable(std::move(table));
 }
 
 void ResultArea::ClearReportResult() {
@@ -153,8 +155,9 @@ void ResultArea::ClearItemResults() {
   frmResultListing_->Clear();
 }
 
-void ResultArea::ShowFoundEntries(FoundList entries) {
+void ResultArea::ShowFoundEntries(FoundList entries, TableProvider table) {
   foundEntries_->SetEntries(std::move(entries));
+  frmResultByItems_->SetTable(std::move(table));
   ShowPage(ResultPage::kFoundEntries);
 }
 
@@ -162,12 +165,15 @@ int ResultArea::FoundEntryCount() const { return foundEntries_->rowCount(); }
 
 const FoundView& ResultArea::FoundEntry(int row) const { return foundEntries_->View(row); }
 
+const FoundList& ResultArea::FoundEntries() const { return foundEntries_->Entries(); }
+
 void ResultArea::ShowEntryText(const std::vector<std::string>& lines) {
   frmResultByItems_->SetLines(lines);
 }
 
-void ResultArea::ShowListing(const std::vector<std::string>& lines) {
+void ResultArea::ShowListing(const std::vector<std::string>& lines, TableProvider table) {
   frmResultListing_->SetLines(lines);
+  frmResultListing_->SetTable(std::move(table));
   ShowPage(ResultPage::kListing);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/table_saving.h"
 #include "search/found_documents_table.h"
 #include "search/found_list.h"
 
@@ -49,21 +50,22 @@ class ResultArea : public QWidget {
   // The report result panel's lines, on page 1, shown.
   void ShowReportResult(const std::vector<std::string>& lines);
   // The findings of a check on page 1: lines wider than a receipt, printed full width.
-  void ShowCheckResult(const std::vector<std::string>& lines);
+  void ShowCheckResult(const std::vector<std::string>& lines, TableProvider table);
   // Empties the report result panel, selects the empty page and hides the area.
   void ClearReportResult();
   // Empties the found entries and the two item result panels.
   void ClearItemResults();
 
   // The found entries, on page 2, shown.
-  void ShowFoundEntries(FoundList entries);
+  void ShowFoundEntries(FoundList entries, TableProvider table);
   int FoundEntryCount() const;
   // REQUIRES: 0 <= row < FoundEntryCount().
   const FoundView& FoundEntry(int row) const;
+  const FoundList& FoundEntries() const;
   // The chosen entry's text, beside the list, from its top.
   void ShowEntryText(const std::vector<std::string>& lines);
   // The item listing, on page 3, shown.
-  void ShowListing(const std::vector<std::string>& lines);
+  void ShowListing(const std::vector<std::string>& lines, TableProvider table);
 
   // The documents found, on page 4, shown; the previous ones stay until then.
   void ShowFoundDocuments(std::shared_ptr<const FoundDocumentsTable> table);

@@ -14,6 +14,7 @@
 #include "app/printing.h"
 #include "common/file_writer.h"
 #include "common/saved_text.h"
+#include "common/xlsx_writer.h"
 
 namespace ej::app {
 namespace {
@@ -68,6 +69,16 @@ QToolButton* BarButton(const QString& name, const QIcon& icon, QWidget* parent) 
   return button;
 }
 
+// A button that saves the result's table: named by its format, its hint says the rest.
+QToolButton* TextButton(const QString& name, const QString& text, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(text);
+  button->setAutoRaise(true);
+  button->setFixedHeight(41);
+  return button;
+}
+
 }  // namespace
 
 ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -80,12 +91,16 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   btnSave_ = BarButton("btnSave", style()->standardIcon(QStyle::SP_DialogSaveButton), bar);
   btnPdf_ = BarButton("btnPdf", PdfIcon(palette()), bar);
   btnPdf_->setToolTip("Save as PDF...");
+  btnSaveCsv_ = TextButton("btnSaveCsv", "CSV...", bar);
+  btnSaveXlsx_ = TextButton("btnSaveXlsx", "Excel...", bar);
   auto* barLayout = new QHBoxLayout(bar);
   barLayout->setContentsMargins(0, 0, 0, 0);
   barLayout->setSpacing(0);
   barLayout->addWidget(btnPrint_);
   barLayout->addWidget(btnSave_);
   barLayout->addWidget(btnPdf_);
+  barLayout->addWidget(btnSaveCsv_);
+  barLayout->addWidget(btnSaveXlsx_);
   barLayout->addStretch();
 
   memResult_ = new JournalTextView(this);
@@ -101,6 +116,19 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   ConnectGuarded(btnSave_, &QToolButton::clicked, this, [this] { btnSaveClick(); });
   ConnectGuarded(btnPrint_, &QToolButton::clicked, this, [this] { btnPrintClick(); });
   ConnectGuarded(btnPdf_, &QToolButton::clicked, this, [this] { btnPdfClick(); });
+  ConnectGuarded(btnSaveCsv_, &QToolButton::clicked, this, [this] {
+    if (table_) SaveTableAsCsv(this, *table_(), lastCsvName_);
+  });
+  ConnectGuarded(btnSaveXlsx_, &QToolButton::clicked, this, [this] {
+    if (table_) SaveTableAsXlsx(this, *table_(), lastXlsxName_);
+  });
+  SetTable({});
+}
+
+void ResultPanel::SetTable(TableProvider table) {
+  table_ = std::move(table);
+  btnSaveCsv_->setVisible(static_cast<bool>(table_));
+  btnSaveXlsx_->setVisible(table_ && XlsxAvailable());
 }
 
 void ResultPanel::SetLines(const std::vector<std::string>& lines) {
@@ -141,6 +169,7 @@ void ResultPanel::btnPdfClick() {
 void ResultPanel::Clear() {
   lines_.clear();
   memResult_->SetLines(&lines_);
+  SetTable({});
 }
 
 }  // namespace ej::app

@@ -1,11 +1,14 @@
 // A result panel: a read-only view of journal text with a print and a save button above it. The
 // panel holds its lines as journal text (Windows-1250), exactly the lines a saved file holds; the
-// view shows them decoded, a screen at a time.
+// view shows them decoded, a screen at a time. A result that is also a table (a found list, an
+// item listing, a check's findings) adds buttons that save the table as CSV or Excel.
 #pragma once
 
 #include <QWidget>
 #include <string>
 #include <vector>
+
+#include "app/table_saving.h"
 
 class QPrinter;
 class QToolButton;
@@ -27,7 +30,10 @@ class ResultPanel : public QWidget {
 
   // Replaces the content. A line holding line breaks becomes several lines.
   void SetLines(const std::vector<std::string>& lines);
+  // Empties the panel and forgets its table.
   void Clear();
+  // The table the CSV and Excel buttons save; an empty provider hides them.
+  void SetTable(TableProvider table);
   const std::vector<std::string>& Lines() const { return lines_; }
 
   void SetPrintLayout(PrintLayout layout) { printLayout_ = layout; }
@@ -53,6 +59,11 @@ class ResultPanel : public QWidget {
   QToolButton* btnPrint_;
   QToolButton* btnSave_;
   QToolButton* btnPdf_;
+  QToolButton* btnSaveCsv_;
+  QToolButton* btnSaveXlsx_;
+  TableProvider table_;
+  QString lastCsvName_;
+  QString lastXlsxName_;
   JournalTextView* memResult_;
 };
 

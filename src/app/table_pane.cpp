@@ -8,13 +8,11 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <sstream>
 
-#include "app/dialogs.h"
 #include "app/display_text.h"
 #include "app/guarded.h"
-#include "common/file_writer.h"
-#include "common/table_writers.h"
+#include "app/table_saving.h"
+#include "common/xlsx_writer.h"
 
 namespace ej::app {
 namespace {
@@ -48,10 +46,13 @@ TablePane::TablePane(TableModel* model, const QString& name, const std::vector<Q
   bar->setObjectName("pnl" + name + "Bar");
   QToolButton* copy = BarButton("btnCopy" + name, "Copy", bar);
   QToolButton* saveCsv = BarButton("btnSave" + name + "Csv", "Save as CSV...", bar);
+  QToolButton* saveXlsx = BarButton("btnSave" + name + "Xlsx", "Save as Excel...", bar);
+  saveXlsx->setVisible(XlsxAvailable());
   auto* barLayout = new QHBoxLayout(bar);
   barLayout->setContentsMargins(2, 2, 2, 2);
   barLayout->addWidget(copy);
   barLayout->addWidget(saveCsv);
+  barLayout->addWidget(saveXlsx);
   barLayout->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -67,6 +68,7 @@ TablePane::TablePane(TableModel* model, const QString& name, const std::vector<Q
   connect(copyKeys, &QShortcut::activated, this, [this] { CopyClick(); });
   ConnectGuarded(copy, &QToolButton::clicked, this, [this] { CopyClick(); });
   ConnectGuarded(saveCsv, &QToolButton::clicked, this, [this] { SaveCsvClick(); });
+  ConnectGuarded(saveXlsx, &QToolButton::clicked, this, [this] { SaveXlsxClick(); });
 }
 
 // Each column as wide as its widest possible text or its head, with room for the sort arrow:
@@ -120,14 +122,14 @@ void TablePane::CopyClick() {
 
 // The table in the order shown, as the command line writes it with --format csv.
 void TablePane::SaveCsvClick() {
-  const TableSource* source = model_->Source();
-  if (source == nullptr) return;
-  const auto name = SaveFileName(this, "CSV file (*.csv)", "csv", lastCsvName_);
-  if (!name) return;
-  lastCsvName_ = *name;
-  std::ostringstream csv;
-  WriteTableCsv(RowOrder(*source, RowsShown()), csv, TextEncoding::kUtf8);
-  WriteWholeFile(ToPath(*name), csv.str());
+  if (model_->Source() == nullptr) return;
+  SaveTableAsCsv(this, RowOrder(*model_->Source(), RowsShown()), lastCsvName_);
+}
+
+// The table in the order shown, as the command line writes it with --xlsx.
+void TablePane::SaveXlsxClick() {
+  if (model_->Source() == nullptr) return;
+  SaveTableAsXlsx(this, RowOrder(*model_->Source(), RowsShown()), lastXlsxName_);
 }
 
 }  // namespace ej::app

@@ -1,6 +1,6 @@
 // A result table with its bar: the table view over a TableModel, sorted by a click on a column
 // head, and buttons that copy the rows (the selected ones, or all) for a spreadsheet and save the
-// table in the order shown as CSV, as the command line writes it with --format csv.
+// table in the order shown as CSV or as an Excel workbook (where the build can write one).
 #pragma once
 
 #include <QString>
@@ -18,8 +18,8 @@ class TablePane : public QWidget {
 
  public:
   // `name` names the parts for the captions and the tests: tv<name>, pnl<name>Bar,
-  // btnCopy<name>, btnSave<name>Csv. `widest` holds a column's widest text, to size it without
-  // measuring every row.
+  // btnCopy<name>, btnSave<name>Csv, btnSave<name>Xlsx. `widest` holds a column's widest text, to
+  // size it without measuring every row.
   TablePane(TableModel* model, const QString& name, const std::vector<QString>& widest,
             QWidget* parent = nullptr);
 
@@ -37,11 +37,13 @@ class TablePane : public QWidget {
   std::vector<size_t> RowsShown() const;
   void CopyClick();
   void SaveCsvClick();
+  void SaveXlsxClick();
 
   TableModel* model_;
   QTableView* view_;
   std::vector<QString> widest_;
   QString lastCsvName_;
+  QString lastXlsxName_;
 };
 
 }  // namespace ej::app

@@ -75,14 +75,22 @@ std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
 std::shared_ptr<const TableSource> ItemSearchTable(const SearchContext& context,
                                                    const ItemSearchInputs& inputs,
                                                    const ItemSearchResult& result) {
-  if (result.Kind == ItemResultKind::kListing) {
-    // Without a range nothing was listed: an empty name lists nothing.
-    if (!HasRange(inputs))
-      return ListedItemsTable(context, SearchRange::Numbers(0, 0), "", inputs.Mode);
-    return ListedItemsTable(context, RangeOf(inputs), inputs.NameText, inputs.Mode);
+  if (result.Kind == ItemResultKind::kListing) return ListingTable(context, inputs);
+  return FoundEntriesTable(context.Selector, result.Entries);
+}
+
+std::shared_ptr<const TableSource> FoundEntriesTable(const CardSelector& selector,
+                                                     const FoundList& entries) {
+  return std::make_shared<FoundDocumentsTable>(selector, FoundDocumentsOf(selector, entries));
+}
+
+std::shared_ptr<const TableSource> ListingTable(const SearchContext& context,
+                                                const ItemSearchInputs& inputs) {
+  // Without a range nothing was listed: an empty name lists nothing.
+  if (!HasRange(inputs)) {
+    return ListedItemsTable(context, SearchRange::Numbers(0, 0), "", inputs.Mode);
   }
-  return std::make_shared<FoundDocumentsTable>(context.Selector,
-                                               FoundDocumentsOf(context.Selector, result.Entries));
+  return ListedItemsTable(context, RangeOf(inputs), inputs.NameText, inputs.Mode);
 }
 
 }  // namespace ej

@@ -63,9 +63,13 @@ std::optional<ItemSearchResult> RunItemSearch(const SearchContext& context,
                                               const ItemSearchInputs& inputs);
 
 // The result as a table: found entries as Find's found documents (register, card, date, time,
-// kind, id, total), an item listing as its sale lines (ListedItemsTable).
+// kind, id, total: FoundEntriesTable), an item listing as its sale lines (ListedItemsTable).
 std::shared_ptr<const TableSource> ItemSearchTable(const SearchContext& context,
                                                    const ItemSearchInputs& inputs,
                                                    const ItemSearchResult& result);
+std::shared_ptr<const TableSource> FoundEntriesTable(const CardSelector& selector,
+                                                     const FoundList& entries);
+std::shared_ptr<const TableSource> ListingTable(const SearchContext& context,
+                                                const ItemSearchInputs& inputs);
 
 }  // namespace ej
