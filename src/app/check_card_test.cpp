@@ -91,8 +91,7 @@ class CheckCardTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<ej::testing::TempFolder>();
-    std::filesystem::copy(EJ_SAMPLE_JOURNAL, folder_->Path(),
-                          std::filesystem::copy_options::recursive);
+    folder_->CopyFrom(EJ_SAMPLE_JOURNAL);
     // A sale line of card 002 changed without its total, and a VAT amount of card 001 changed.
     Change("ABC12345678.002/2014/03/29/0025.day", kJuice + "5.49 A", kJuice + "6.49 A");
     Change("ABC12345678.001/2014/03/01/0001.day", "KWOTA PTU A                          60.24",

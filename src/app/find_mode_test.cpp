@@ -83,8 +83,7 @@ class FindModeTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<ej::testing::TempFolder>();
-    std::filesystem::copy(EJ_SAMPLE_JOURNAL, folder_->Path(),
-                          std::filesystem::copy_options::recursive);
+    folder_->CopyFrom(EJ_SAMPLE_JOURNAL);
     boxes_ = std::make_unique<RecordedBoxes>();
     window_ = std::make_unique<MainWindow>(Folder());
     window_->show();

@@ -53,7 +53,7 @@ class AuditCommandTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete clean; }
 
-  AuditCommandTest() { fs::copy(clean->Path(), folder.Path(), fs::copy_options::recursive); }
+  AuditCommandTest() { folder.CopyFrom(clean->Path()); }
 
   fs::path PathOf(const std::string& day, int number) const {
     return folder.Path() / DayFile(day, number);

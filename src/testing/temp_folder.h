@@ -44,6 +44,18 @@ class TempFolder {
     return file;
   }
 
+  // Copies everything under `source` into this folder, one entry at a time: copying a folder
+  // onto an existing one fails on Windows ("File exists") where it merges on Linux.
+  void CopyFrom(const std::filesystem::path& source) const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+      const std::filesystem::path target = path_ / entry.path().lexically_relative(source);
+      if (entry.is_directory())
+        std::filesystem::create_directories(target);
+      else
+        std::filesystem::copy_file(entry.path(), target);
+    }
+  }
+
   std::filesystem::path MakeFolder(const std::filesystem::path& relative) const {
     std::filesystem::create_directories(path_ / relative);
     return path_ / relative;
