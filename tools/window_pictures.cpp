@@ -60,6 +60,14 @@ void SelectFirstRow(const QObject& window) {
   QApplication::processEvents();
 }
 
+// The Statistics mode's view `view` (in list order) over every register.
+void ShowStats(ej::app::MainWindow& window, int view) {
+  Click(window, "rbStatsAll");
+  Find<QComboBox>(window, "cbStatsView")->setCurrentIndex(view);
+  Click(window, "btnShowStats");
+  WaitForSearch(window);
+}
+
 struct State {
   const char* name;
   std::function<void(ej::app::MainWindow&)> reach;
@@ -129,6 +137,17 @@ const State kStates[] = {
        WaitForSearch(w);
        SelectFirstRow(w);
      }},
+    {"stats-before-search",
+     [](ej::app::MainWindow& w) {
+       Click(w, "btnSettings");
+       Click(w, "btnStats");
+     }},
+    {"stats-day", [](ej::app::MainWindow& w) { ShowStats(w, 0); }},
+    {"stats-month", [](ej::app::MainWindow& w) { ShowStats(w, 1); }},
+    {"stats-weekday", [](ej::app::MainWindow& w) { ShowStats(w, 2); }},
+    {"stats-hour", [](ej::app::MainWindow& w) { ShowStats(w, 3); }},
+    {"stats-item", [](ej::app::MainWindow& w) { ShowStats(w, 4); }},
+    {"stats-cashier", [](ej::app::MainWindow& w) { ShowStats(w, 5); }},
     {"check-every-register",
      [](ej::app::MainWindow& w) {
        Click(w, "btnByReport");

@@ -20,6 +20,9 @@ enum class Target {
   kHeaders,       // a table's column headers, parted by "|"
   kKindNames,     // the names a table gives the kinds of document, parted by "|"
   kFoundCount,    // the status bar's count of what a search found, "%1" standing for it
+  kViewNames,     // the statistics views' names, parted by "|"
+  kChartTitles,   // the statistics charts' titles, parted by "|"
+  kWeekdays,      // the weekdays' names, Monday first, parted by "|"
   kCheckCount,    // the status bar's count of a check's errors (%1) and notices (%2)
   kPeriodMessage,
   kNumbersMessage,
@@ -111,6 +114,29 @@ const CaptionRead kReads[] = {
      Target::kKindNames},
     {kMain, "FoundCount", "Found: %1", "StatusBar1", nullptr, Target::kFoundCount},
     {kMain, "CheckCount", "Errors: %1, notices: %2", "StatusBar1", nullptr, Target::kCheckCount},
+    {kMain, "btnStats", "Statistics", "btnStats", nullptr, Target::kCaption},
+    {kMain, "gbStatsScope", "Scope", "gbStatsScope", nullptr, Target::kFramed},
+    {kMain, "rbStatsCard", "this card", "rbStatsCard", nullptr, Target::kCaption},
+    {kMain, "rbStatsRegister", "this register", "rbStatsRegister", nullptr, Target::kCaption},
+    {kMain, "rbStatsAll", "every register", "rbStatsAll", nullptr, Target::kCaption},
+    {kMain, "chStatsFrom", "From:", "chStatsFrom", nullptr, Target::kCaption},
+    {kMain, "chStatsTo", "To:", "chStatsTo", nullptr, Target::kCaption},
+    {kMain, "lblStatsView", "View:", "lblStatsView", nullptr, Target::kCaption},
+    {kMain, "lblStatsTop", "Items:", "lblStatsTop", nullptr, Target::kCaption},
+    {kMain, "btnShowStats", "Show", "btnShowStats", nullptr, Target::kCaption},
+    {kMain, "StatsViews",
+     "per day|per month|per weekday|per hour of the day|best-selling items|per cashier", "pnlStats",
+     nullptr, Target::kViewNames},
+    {kMain, "StatsTitles",
+     "Sales per day|Sales per month|Sales per weekday|Sales per hour of the day|Best-selling "
+     "items|Sales per cashier",
+     "frmStats", nullptr, Target::kChartTitles},
+    {kMain, "StatsWeekdays", "Mon|Tue|Wed|Thu|Fri|Sat|Sun", "frmStats", nullptr, Target::kWeekdays},
+    {kMain, "btnSaveChart", "Save chart as PNG...", "btnSaveChart", nullptr, Target::kCaption},
+    {kMain, "btnPrintChart", "Print chart...", "btnPrintChart", nullptr, Target::kCaption},
+    {kMain, "btnCopyStats", "Copy", "btnCopyStats", nullptr, Target::kCaption},
+    {kMain, "btnSaveStatsCsv", "Save as CSV...", "btnSaveStatsCsv", nullptr, Target::kCaption},
+    {kMain, "btnSaveStatsXlsx", "Save as Excel...", "btnSaveStatsXlsx", nullptr, Target::kCaption},
     {kFrame, "lblECRID", "ECR ID:", "lblECRID", kFrame, Target::kCaption},
     {kFrame, "lblSDID", "SD card number:", "lblSDID", kFrame, Target::kCaption},
     {kFrame, "gbInfoRpt", " Reports ", "gbInfoRpt", kFrame, Target::kFramed},
@@ -184,6 +210,15 @@ void Apply(QWidget& window, const CaptionRead& read, const QString& text, RangeM
       break;
     case Target::kKindNames:
       control->setProperty("kindNames", text.split('|'));
+      break;
+    case Target::kViewNames:
+      control->setProperty("viewNames", text.split('|'));
+      break;
+    case Target::kChartTitles:
+      control->setProperty("chartTitles", text.split('|'));
+      break;
+    case Target::kWeekdays:
+      control->setProperty("weekdayNames", text.split('|'));
       break;
     case Target::kFoundCount:
       control->setProperty(kFoundCountProperty, text);

@@ -9,6 +9,7 @@
 #include "app/display_text.h"
 #include "app/panel_widgets.h"
 #include "app/range_inputs.h"
+#include "app/scope_inputs.h"
 #include "app/typed_validators.h"
 #include "common/journal_error.h"
 #include "common/typed_values.h"
@@ -37,25 +38,8 @@ std::optional<int32_t> NumberOf(const std::string& text) {
 
 FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("pnlFind");
-  auto* gbFindScope = Named<QGroupBox>("gbFindScope", this);
-  rbFindCard_ = Named<QRadioButton>("rbFindCard", gbFindScope);
-  rbFindRegister_ = Named<QRadioButton>("rbFindRegister", gbFindScope);
-  rbFindAll_ = Named<QRadioButton>("rbFindAll", gbFindScope);
-  rbFindCard_->setChecked(true);
-  auto* scope = new QVBoxLayout(gbFindScope);
-  scope->setSpacing(2);
-  for (QRadioButton* button : {rbFindCard_, rbFindRegister_, rbFindAll_}) scope->addWidget(button);
-  scope->addStretch();
-  Exclusive(this, {rbFindCard_, rbFindRegister_, rbFindAll_});
-
-  chFindFrom_ = Named<QCheckBox>("chFindFrom", this);
-  chFindTo_ = Named<QCheckBox>("chFindTo", this);
-  dtpFindFrom_ = NewDatePicker("dtpFindFrom", this);
-  dtpFindTo_ = NewDatePicker("dtpFindTo", this);
-  for (auto [box, picker] : {std::pair{chFindFrom_, dtpFindFrom_}, {chFindTo_, dtpFindTo_}}) {
-    picker->setEnabled(false);
-    connect(box, &QCheckBox::toggled, picker, &QWidget::setEnabled);
-  }
+  gbFindScope_ = new ScopeBox("Find", this);
+  period_ = std::make_unique<OptionalPeriod>("Find", this);
 
   eFindText_ = NewField("eFindText", new JournalTextValidator(this), 0);
   eFindText_->setMaxLength(static_cast<int>(kFindTextLength));
@@ -84,10 +68,10 @@ FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
   auto* criteria = new QGridLayout;
   criteria->setVerticalSpacing(2);
   auto label = [this](const char* name) { return Named<QLabel>(name, this); };
-  criteria->addWidget(chFindFrom_, 0, 0);
-  criteria->addWidget(dtpFindFrom_, 0, 1, 1, 2);
-  criteria->addWidget(chFindTo_, 0, 3, Qt::AlignRight);
-  criteria->addWidget(dtpFindTo_, 0, 4, 1, 2);
+  criteria->addWidget(period_->FromBox(), 0, 0);
+  criteria->addWidget(period_->FromPicker(), 0, 1, 1, 2);
+  criteria->addWidget(period_->ToBox(), 0, 3, Qt::AlignRight);
+  criteria->addWidget(period_->ToPicker(), 0, 4, 1, 2);
   criteria->addWidget(label("lblFindText"), 1, 0);
   criteria->addWidget(eFindText_, 1, 1, 1, 6);
   criteria->addWidget(label("lblFindTotal"), 2, 0);
@@ -109,7 +93,7 @@ FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
   criteria->setColumnStretch(6, 1);
 
   auto* left = new QVBoxLayout;
-  left->addWidget(gbFindScope, 1);
+  left->addWidget(gbFindScope_, 1);
   left->addWidget(btnFindDocuments_);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
@@ -124,6 +108,8 @@ FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
   }
 }
 
+FindPanel::~FindPanel() = default;
+
 QLineEdit* FindPanel::NewField(const QString& name, QValidator* validator, int width) {
   auto* field = Named<QLineEdit>(name, this);
   field->setValidator(validator);
@@ -135,8 +121,8 @@ QLineEdit* FindPanel::NewField(const QString& name, QValidator* validator, int w
 
 FindCriteria FindPanel::ReadCriteria() const {
   FindCriteria c;
-  if (chFindFrom_->isChecked()) c.FromDate = FromQDate(dtpFindFrom_->date());
-  if (chFindTo_->isChecked()) c.ToDate = FromQDate(dtpFindTo_->date());
+  c.FromDate = period_->From();
+  c.ToDate = period_->To();
   for (size_t k = 0; k < 4; ++k) c.Kinds[k] = chFindKinds_[k]->isChecked();
   c.Text = FindTextOf(eFindText_->text().toStdString()).value_or(std::string());
   const auto amount = [](const std::string& text) { return TypedAmount(text); };
@@ -151,14 +137,8 @@ FindCriteria FindPanel::ReadCriteria() const {
   return c;
 }
 
-CardScope FindPanel::ReadScope() const {
-  if (rbFindAll_->isChecked()) return CardScope::kEveryRegister;
-  return rbFindRegister_->isChecked() ? CardScope::kRegister : CardScope::kCard;
-}
+CardScope FindPanel::ReadScope() const { return gbFindScope_->Scope(); }
 
-void FindPanel::SetPeriod(const CardPeriod& period) {
-  dtpFindFrom_->setDate(ToQDate(period.FromDate));
-  dtpFindTo_->setDate(ToQDate(period.ToDate));
-}
+void FindPanel::SetPeriod(const CardPeriod& period) { period_->SetPeriod(period); }
 
 }  // namespace ej::app

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "search/document_find.h"
 
@@ -18,11 +19,15 @@ class QValidator;
 
 namespace ej::app {
 
+class OptionalPeriod;
+class ScopeBox;
+
 class FindPanel : public QWidget {
   Q_OBJECT
 
  public:
   explicit FindPanel(QWidget* parent = nullptr);
+  ~FindPanel() override;
 
   // Throws JournalError "The time '12:' is not complete" for a field typed only in part.
   FindCriteria ReadCriteria() const;
@@ -38,13 +43,8 @@ class FindPanel : public QWidget {
  private:
   QLineEdit* NewField(const QString& name, QValidator* validator, int width);
 
-  QRadioButton* rbFindCard_;
-  QRadioButton* rbFindRegister_;
-  QRadioButton* rbFindAll_;
-  QCheckBox* chFindFrom_;
-  QCheckBox* chFindTo_;
-  QDateEdit* dtpFindFrom_;
-  QDateEdit* dtpFindTo_;
+  ScopeBox* gbFindScope_;
+  std::unique_ptr<OptionalPeriod> period_;
   QLineEdit* eFindText_;
   QLineEdit* eFindTotal_;
   QLineEdit* eFindTotalMin_;

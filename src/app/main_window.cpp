@@ -28,12 +28,15 @@
 #include "app/report_panel.h"
 #include "app/result_area.h"
 #include "app/settings_file.h"
+#include "app/stats_panel.h"
 #include "app/wait_cursor.h"
 #include "common/ini_file.h"
+#include "common/journal_error.h"
 #include "common/version.h"
 #include "reports/audit_table.h"
 #include "reports/card_audit.h"
 #include "reports/report_selection.h"
+#include "reports/sales_statistics.h"
 #include "search/document_copy.h"
 #include "search/document_find.h"
 #include "search/item_search.h"
@@ -72,6 +75,7 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   pnlByItems_ = new ItemPanel;
   pnlByReports_ = new ReportPanel;
   pnlFind_ = new FindPanel;
+  pnlStats_ = new StatsPanel;
   pnlReports_ = new QWidget;
   pnlReports_->setObjectName("pnlReports");
   auto* row = new QHBoxLayout(pnlReports_);
@@ -80,8 +84,10 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   row->addWidget(pnlByItems_, 1);
   row->addWidget(pnlByReports_, 1);
   row->addWidget(pnlFind_, 1);
+  row->addWidget(pnlStats_, 1);
   pnlByReports_->hide();
   pnlFind_->hide();
+  pnlStats_->hide();
   pnlReports_->hide();
 
   results_ = new ResultArea;
@@ -127,6 +133,7 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent
   ConnectGuarded(pnlByReports_, &ReportPanel::searchClicked, this,
                  [this] { btnSearchReportsClick(); });
   ConnectGuarded(pnlFind_, &FindPanel::searchClicked, this, [this] { btnFindDocumentsClick(); });
+  ConnectGuarded(pnlStats_, &StatsPanel::searchClicked, this, [this] { btnShowStatsClick(); });
   connect(results_, &ResultArea::foundDocumentChosen, this, [this](const FoundDocument& document) {
     Guarded(this, [this, &document] {
       WaitCursor wait;
@@ -172,10 +179,12 @@ void MainWindow::FitSearchModes() {
   int rowHeight = 0;
   pnlReports_->setMinimumHeight(0);
   pnlReports_->show();
-  for (QWidget* panel : std::initializer_list<QWidget*>{pnlByItems_, pnlByReports_, pnlFind_}) {
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{pnlByItems_, pnlByReports_, pnlFind_, pnlStats_}) {
     pnlByItems_->setVisible(panel == pnlByItems_);
     pnlByReports_->setVisible(panel == pnlByReports_);
     pnlFind_->setVisible(panel == pnlFind_);
+    pnlStats_->setVisible(panel == pnlStats_);
     // The layouts above keep the sizes they were last told until asked to look again.
     for (QWidget* widget = pnlReports_; widget != this; widget = widget->parentWidget()) {
       widget->updateGeometry();
@@ -185,6 +194,7 @@ void MainWindow::FitSearchModes() {
   }
   pnlByReports_->hide();
   pnlFind_->hide();
+  pnlStats_->hide();
   pnlReports_->hide();
   pnlReports_->setMinimumHeight(rowHeight);
   setMinimumSize(size);
@@ -192,8 +202,9 @@ void MainWindow::FitSearchModes() {
 
 // Ctrl+Enter runs the search of the panel shown, whichever control has the focus.
 void MainWindow::AddSearchKeys() {
-  const std::array<QPushButton*, 3> buttons = {
-      pnlByItems_->SearchButton(), pnlByReports_->SearchButton(), pnlFind_->SearchButton()};
+  const std::array<QPushButton*, 4> buttons = {pnlByItems_->SearchButton(),
+                                               pnlByReports_->SearchButton(),
+                                               pnlFind_->SearchButton(), pnlStats_->SearchButton()};
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [buttons] {
@@ -218,14 +229,16 @@ QWidget* MainWindow::NewToolbar() {
   auto* btnByItems = ModeButton("btnByItems", QStyle::SP_FileDialogContentsView, toolbar);
   auto* btnByReport = ModeButton("btnByReport", QStyle::SP_FileDialogDetailedView, toolbar);
   auto* btnFind = ModeButton("btnFind", QStyle::SP_FileDialogInfoView, toolbar);
+  auto* btnStats = ModeButton("btnStats", QStyle::SP_ComputerIcon, toolbar);
   auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton, toolbar);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_1), btnSettings_);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_2), btnByItems);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_3), btnByReport);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_4), btnFind);
+  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_5), btnStats);
   ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_Q), btnExit);
   auto* modes = new QButtonGroup(toolbar);
-  for (QToolButton* button : {btnSettings_, btnByItems, btnByReport, btnFind}) {
+  for (QToolButton* button : {btnSettings_, btnByItems, btnByReport, btnFind, btnStats}) {
     button->setCheckable(true);
     modes->addButton(button);
     toolbar->addWidget(button);
@@ -238,6 +251,7 @@ QWidget* MainWindow::NewToolbar() {
   ConnectGuarded(btnByItems, &QToolButton::clicked, this, [this] { btnByItemsClick(); });
   ConnectGuarded(btnByReport, &QToolButton::clicked, this, [this] { btnByReportClick(); });
   ConnectGuarded(btnFind, &QToolButton::clicked, this, [this] { btnFindClick(); });
+  ConnectGuarded(btnStats, &QToolButton::clicked, this, [this] { btnStatsClick(); });
   connect(btnExit, &QToolButton::clicked, this, &QWidget::close);
   return toolbar;
 }
@@ -302,6 +316,8 @@ void MainWindow::btnByReportClick() { EnterSearchMode(SearchPanel::kReports); }
 
 void MainWindow::btnFindClick() { EnterSearchMode(SearchPanel::kFind); }
 
+void MainWindow::btnStatsClick() { EnterSearchMode(SearchPanel::kStats); }
+
 void MainWindow::ClearResults() {
   results_->ClearItemResults();
   statusBar()->clearMessage();
@@ -310,12 +326,14 @@ void MainWindow::ClearResults() {
 void MainWindow::SelectionChanged() {
   ClearResults();
   results_->ClearFoundDocuments();
+  results_->ClearStatistics();
   results_->ClearReportResult();
   const bool haveCard = frmSelectECR_Items_->Selector().SelectedCard() != nullptr;
   // A search needs a card: without one (no register in the folder) the buttons are disabled.
   pnlByItems_->SearchButton()->setEnabled(haveCard);
   pnlByReports_->SearchButton()->setEnabled(haveCard);
   pnlFind_->SearchButton()->setEnabled(haveCard);
+  pnlStats_->SearchButton()->setEnabled(haveCard);
   CardRangeChanged();
 }
 
@@ -324,6 +342,7 @@ void MainWindow::CardRangeChanged() {
   pnlByItems_->SetPeriod(period);
   pnlByReports_->SetPeriod(period);
   pnlFind_->SetPeriod(period);
+  pnlStats_->SetPeriod(period);
   FillReportChoices();
 }
 
@@ -339,6 +358,7 @@ void MainWindow::ShowSearchPanel(SearchPanel which) {
   pnlByItems_->setVisible(which == SearchPanel::kItems);
   pnlByReports_->setVisible(which == SearchPanel::kReports);
   pnlFind_->setVisible(which == SearchPanel::kFind);
+  pnlStats_->setVisible(which == SearchPanel::kStats);
 }
 
 void MainWindow::btnSearchItemsClick() {
@@ -402,6 +422,25 @@ void MainWindow::btnFindDocumentsClick() {
         const size_t count = table->RowCount();
         results_->ShowFoundDocuments(std::move(table));
         ShowFoundCount(count);
+      });
+}
+
+void MainWindow::btnShowStatsClick() {
+  const StatsRequest request = pnlStats_->ReadRequest();
+  if (request.From && request.To && *request.To < *request.From) {
+    throw JournalError(messages_.IncorrectPeriodMsg);
+  }
+  const CardScope scope = pnlStats_->ReadScope();
+  StartCardWork(
+      [scope, request](ej::CardSelector& selector, CardPosition at,
+                       const CardProgress& progress) -> std::any {
+        auto table = SalesStatistics(selector, scope, at, request, progress);
+        if (!table) return {};
+        return std::shared_ptr<const TableSource>(std::move(*table));
+      },
+      [this, view = request.View](const CardWork& work) {
+        const auto table = work.Result<std::shared_ptr<const TableSource>>();
+        results_->ShowStatistics(table, view);
       });
 }
 

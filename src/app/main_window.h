@@ -21,13 +21,14 @@ namespace ej::app {
 
 class CardSelectorFrame;
 class FindPanel;
+class StatsPanel;
 class CardWork;
 class ItemPanel;
 class ReportPanel;
 class ResultArea;
 
 // The search panel beside the card selector.
-enum class SearchPanel { kItems, kReports, kFind };
+enum class SearchPanel { kItems, kReports, kFind, kStats };
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
   void btnByItemsClick();
   void btnByReportClick();
   void btnFindClick();
+  void btnStatsClick();
   void EnterSearchMode(SearchPanel panel);
   // The folder button: takes the typed folder, offers the folder dialog, saves the choice.
   void BitBtn1Click();
@@ -73,6 +75,8 @@ class MainWindow : public QMainWindow {
   void btnSearchReportsClick();
   // Starts the search over the scope's cards; its end shows the documents found, or the error.
   void btnFindDocumentsClick();
+  // "Show": the figures of the chosen view over the scope's cards.
+  void btnShowStatsClick();
   // The check button: the findings of the cards of the scope in the report result panel.
   void CheckCards(CardScope scope);
   // Runs work(selector, the chosen card, progress) over cards beside the window, then show(work)
@@ -109,6 +113,7 @@ class MainWindow : public QMainWindow {
   ItemPanel* pnlByItems_;
   ReportPanel* pnlByReports_;
   FindPanel* pnlFind_;
+  StatsPanel* pnlStats_;
   ResultArea* results_;
   QWidget* toolbar_;
   QWidget* pnlFindProgress_;

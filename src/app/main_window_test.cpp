@@ -537,6 +537,11 @@ class MainWindowTest : public QObject {
     key(Qt::Key_Return, C("eFindText"));
     QTRY_VERIFY(!window_->Searching());
     QCOMPARE(Pages()->currentIndex(), int(ResultPage::kFoundDocuments));
+    key(Qt::Key_5);
+    QVERIFY(C<QToolButton>("btnStats")->isChecked());
+    key(Qt::Key_Return, C("cbStatsView"));
+    QTRY_VERIFY(!window_->Searching());
+    QCOMPARE(Pages()->currentIndex(), int(ResultPage::kStatistics));
     key(Qt::Key_1);
     QVERIFY(C<QToolButton>("btnSettings")->isChecked());
     QVERIFY(C("pnlSettings")->isVisible());

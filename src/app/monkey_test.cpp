@@ -33,6 +33,7 @@
 #include "app/main_window.h"
 #include "app/report_panel.h"
 #include "app/result_panel.h"
+#include "app/stats_panel.h"
 #include "app/user_folder.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
@@ -386,6 +387,49 @@ class MonkeyTest : public QObject {
     }
   }
 
+  // A statistics view: the table holds what ejcli stats prints for it.
+  void ShowStatistics() {
+    auto* button = AnyOf<QPushButton>({"btnShowStats"});
+    const auto card = CardArgs();
+    if (button == nullptr || !button->isEnabled() || !card) return;
+    auto* views = C<QComboBox>("cbStatsView");
+    views->setCurrentIndex(Pick(views->count()));
+    const StatsRequest request = C<StatsPanel>("pnlStats")->ReadRequest();
+    const CardScope scope = C<StatsPanel>("pnlStats")->ReadScope();
+    const size_t before = boxes_->boxes.size();
+    button->click();
+    QElapsedTimer wait;
+    wait.start();
+    while (window_->Searching() && wait.elapsed() < kSlowHandlerMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    if (window_->Searching()) return Fail("statistics over many cards did not end");
+    if (boxes_->boxes.size() > before) return;  // a period the wrong way round, a broken card
+    QStringList args = {"stats", card->at(0), "--by",
+                        QString::fromLatin1(StatsViewName(request.View))};
+    if (scope == CardScope::kEveryRegister)
+      args << "--ecr"
+           << "all";
+    if (scope == CardScope::kRegister)
+      args << "--ecr" << card->at(2) << "--card"
+           << "all";
+    if (scope == CardScope::kCard) args << card->mid(1);
+    if (request.Top) args << "--top" << QString::number(*request.Top);
+    if (request.From) args << "--from" << ToQDate(*request.From).toString("dd.MM.yyyy");
+    if (request.To) args << "--to" << ToQDate(*request.To).toString("dd.MM.yyyy");
+    const QAbstractItemModel* model = C<QTableView>("tvStats")->model();
+    QByteArray shown;
+    for (int row = -1; row < model->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < model->columnCount(); ++column) {
+        cells << (row < 0 ? model->headerData(column, Qt::Horizontal).toString()
+                          : model->index(row, column).data().toString());
+      }
+      shown += QByteArray::fromStdString(ToJournal(cells.join('\t'))) + "\r\n";
+    }
+    Compare("the statistics", args, before, shown);
+  }
+
   bool EveryCardReads() {
     const QStringList folder = {
         QString::fromStdString(window_->CardSelector()->Selector().ReportFolder().string())};
@@ -596,6 +640,7 @@ class MonkeyTest : public QObject {
         {"found entry", 6, [this] { UseFoundEntries(); }},
         {"result view keys", 2, [this] { UseResultView(); }},
         {"check button", 2, [this] { CheckCards(); }},
+        {"statistics", 2, [this] { ShowStatistics(); }},
         {"info button", 1,
          [this] {
            if (auto* info = AnyOf<QToolButton>({"btnInfo"})) info->click();

@@ -20,6 +20,7 @@
 #include "app/guarded.h"
 #include "app/journal_font.h"
 #include "app/result_panel.h"
+#include "app/stats_result.h"
 #include "app/table_pane.h"
 #include "common/file_writer.h"
 #include "common/table_writers.h"
@@ -42,6 +43,8 @@ ResultArea::ResultArea(QWidget* parent) : QWidget(parent) {
   pcResult_->addWidget(NewFoundEntriesPage());
   pcResult_->addWidget(frmResultListing_);
   pcResult_->addWidget(NewFoundDocumentsPage());
+  frmStats_ = new StatsResult;
+  pcResult_->addWidget(frmStats_);
   pcResult_->hide();
 
   auto* layout = new QVBoxLayout(this);
@@ -109,6 +112,13 @@ void ResultArea::ShowFoundDocuments(std::shared_ptr<const FoundDocumentsTable> t
   foundTable_->ShowInSourceOrder();
   ShowPage(ResultPage::kFoundDocuments);
 }
+
+void ResultArea::ShowStatistics(std::shared_ptr<const TableSource> table, StatsView view) {
+  frmStats_->Show(std::move(table), view);
+  ShowPage(ResultPage::kStatistics);
+}
+
+void ResultArea::ClearStatistics() { frmStats_->Clear(); }
 
 void ResultArea::ShowDocumentText(const std::vector<std::string>& lines) {
   frmResultFind_->SetLines(lines);

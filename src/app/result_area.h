@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/table_saving.h"
+#include "reports/sales_statistics.h"
 #include "search/found_documents_table.h"
 #include "search/found_list.h"
 
@@ -23,6 +24,7 @@ namespace ej::app {
 class FoundDocumentsModel;
 class FoundEntriesModel;
 class ResultPanel;
+class StatsResult;
 class TablePane;
 
 enum class ResultPage {
@@ -30,7 +32,8 @@ enum class ResultPage {
   kReport = 1,
   kFoundEntries = 2,
   kListing = 3,
-  kFoundDocuments = 4
+  kFoundDocuments = 4,
+  kStatistics = 5
 };
 
 class ResultArea : public QWidget {
@@ -74,6 +77,10 @@ class ResultArea : public QWidget {
   // Empties the table of documents found and the panel beside it.
   void ClearFoundDocuments();
 
+  // A statistics view's chart and table, on page 5, shown.
+  void ShowStatistics(std::shared_ptr<const TableSource> table, StatsView view);
+  void ClearStatistics();
+
  signals:
   // A found entry was chosen, by the mouse or the arrow keys.
   void foundEntryChosen(int row);
@@ -91,6 +98,7 @@ class ResultArea : public QWidget {
   ResultPanel* frmResultByItems_;
   ResultPanel* frmResultListing_;
   TablePane* foundTable_;
+  StatsResult* frmStats_;
   FoundDocumentsModel* foundDocuments_;
   ResultPanel* frmResultFind_;
 };

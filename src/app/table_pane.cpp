@@ -72,8 +72,13 @@ TablePane::TablePane(TableModel* model, const QString& name, const std::vector<Q
 }
 
 // Each column as wide as its widest possible text or its head, with room for the sort arrow:
-// measuring 300,000 rows would take long.
+// measuring 300,000 rows would take long. A table without known widths (statistics, a few
+// hundred rows) is measured.
 void TablePane::FitColumns() {
+  if (widest_.empty()) {
+    view_->resizeColumnsToContents();
+    return;
+  }
   const QFontMetrics values = view_->fontMetrics();
   const QFontMetrics heads = view_->horizontalHeader()->fontMetrics();
   for (int column = 0; column < model_->columnCount(); ++column) {

@@ -26,13 +26,14 @@ class TablePane : public QWidget {
   QTableView* View() const { return view_; }
   // The table shown in the source's order, with nothing chosen.
   void ShowInSourceOrder();
+  // Each column as wide as its widest possible text or its head; measured without `widest`.
+  void FitColumns();
 
  signals:
   // A row was made current, by the mouse or the keys: its row in the model's source.
   void rowChosen(size_t sourceRow);
 
  private:
-  void FitColumns();
   // The source's rows in the order shown.
   std::vector<size_t> RowsShown() const;
   void CopyClick();
