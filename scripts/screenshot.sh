@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the README's pictures: the window on the sample journal (VAT letter C, first receipt
 # shown), each search mode before its first search, the Find mode after a search, after a text
-# search with Polish letters (with the Polish captions) and after a search of every register, a
+# search with Polish letters (with the Polish captions) and after a search of every register, each
+# statistics view (the weekdays with the Polish captions too), a
 # check of every register on a copy of the sample with two defects put in (a sale line changed
 # without its total, a VAT amount changed), and the first printed page of the sample's periodic
 # report.
@@ -17,10 +18,11 @@ QT_QPA_PLATFORM=offscreen ./build/tools/window_pictures build/pictures samples/j
 QT_QPA_PLATFORM=offscreen ./build/tools/window_pictures build/pictures-pl samples/journal 1x1 \
   docs/Strings.pl.ini >/dev/null 2>&1
 for state in items-before-search reports-before-search find-before-search find-after-search \
-  find-every-register; do
+  find-every-register stats-day stats-month stats-weekday stats-hour stats-item stats-cashier; do
   cp "build/pictures/$state.png" "docs/window-$state.png"
 done
 cp build/pictures-pl/find-polish-text.png docs/window-find-polish-text.png
+cp build/pictures-pl/stats-weekday.png docs/window-stats-weekday-polish.png
 rm -rf build/checked-journal
 cp -r samples/journal build/checked-journal
 sed -i '0,/ 18.99 B/s// 19.99 B/' build/checked-journal/ABC12345678.002/2014/03/29/0025.day
