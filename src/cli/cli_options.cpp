@@ -85,7 +85,7 @@ const char* const kUsage =
     "  search   FOLDER [--ecr ID] [--card N] [--by "
     "vat|name|name-vat|cancelled|non-fiscal|reports]\n"
     "           [--vat L] [--name TEXT] [--contains] [--listing] [--numbers]\n"
-    "           [--from X] [--to Y] [--show K] [--pdf FILE]\n"
+    "           [--from X] [--to Y] [--show K] [--pdf FILE] [--format csv|json]\n"
     "                                       found receipts or reports, an item listing, or\n"
     "                                       the text of found entry K\n"
     "  report   FOLDER [--ecr ID] [--card N] [--by month|period|numbers] [--month YYYY/MM]\n"

@@ -111,8 +111,25 @@ Amount RoundAmount(Amount value, int decimals) {
   return Amount::FromRaw(steps * step);
 }
 
+namespace {
+
+// The value in units of the last decimal written. The usual widths get a constant divisor, which
+// the compiler turns into a multiplication: a division costs more than writing the digits.
+int64_t ScaledTo(Amount value, int decimals) {
+  switch (decimals) {
+    case 4:
+      return value.Raw();
+    case 2:
+      return DivideRounded(value.Raw(), 100);
+    default:
+      return DivideRounded(value.Raw(), StepOf(decimals));
+  }
+}
+
+}  // namespace
+
 size_t WriteAmount(Amount value, int decimals, char* out) {
-  const int64_t scaled = DivideRounded(value.Raw(), StepOf(decimals));
+  const int64_t scaled = ScaledTo(value, decimals);
   const bool negative = scaled < 0;
   uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : scaled;
   // Digits from the last one leftwards, the decimal point after `decimals` of them.

@@ -16,6 +16,7 @@
 #include "common/amount.h"
 #include "common/date_time.h"
 #include "common/journal_error.h"
+#include "common/platform/prefetch.h"
 #include "journal/file_bytes.h"
 #include "journal/receipt.h"
 
@@ -101,6 +102,14 @@ class TReport {
   // The day file's bytes, which every view of the report points into.
   std::string_view Bytes() const { return text_; }
   std::string_view TextAt(TextRange range) const { return text_.substr(range.Start, range.Size); }
+
+  // Asks for the number line of the document a few past `k`. A loop that reads each document's
+  // number line waits for it most of its time, as each lies a few hundred bytes past the one
+  // before; asked for ahead, the wait overlaps the work on the documents between.
+  void PrefetchIdAhead(size_t k) const {
+    constexpr size_t kAhead = 8;
+    if (k + kAhead < Receipts.size()) Prefetch(text_.data() + Receipts[k + kAhead].ReceiptId.Start);
+  }
 
  private:
   friend TReport ParseReport(int32_t, std::string, std::unique_ptr<FileBytes>);

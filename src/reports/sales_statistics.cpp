@@ -6,7 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "common/platform/prefetch.h"
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "journal/report.h"
@@ -124,12 +123,7 @@ class Statistics {
     std::vector<ItemSums> names(request_.View == StatsView::kItem ? report.ItemNames.size() : 0);
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
       const TReceipt& receipt = report.Receipts[k];
-      // The cashier stands on each receipt's number line, a few hundred bytes past the one
-      // before: asked for a few receipts ahead, its wait stays out of the loop.
-      constexpr size_t kAhead = 8;
-      if (request_.View == StatsView::kCashier && k + kAhead < report.Receipts.size()) {
-        Prefetch(report.Bytes().data() + report.Receipts[k + kAhead].ReceiptId.Start);
-      }
+      if (request_.View == StatsView::kCashier) report.PrefetchIdAhead(k);  // the cashier's line
       if (receipt.NonFiscal || receipt.Cancelled || receipt.Date.IsZero() ||
           !InPeriod(request_, receipt.Date)) {
         continue;

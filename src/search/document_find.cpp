@@ -2,7 +2,6 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
-#include "common/platform/prefetch.h"
 #include "common/text.h"
 #include "journal/line_readers.h"
 #include "search/document_copy.h"
@@ -101,7 +100,7 @@ class CardSearch {
     std::vector<char> holding;
     if (criteria_.Pattern() != nullptr) holding = DocumentsHolding(report, *criteria_.Pattern());
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
-      PrefetchIdAhead(report, k);
+      report.PrefetchIdAhead(k);
       if (!holding.empty() && holding[k] == 0) continue;
       Document(report, at, static_cast<int32_t>(k));
     }
@@ -109,16 +108,6 @@ class CardSearch {
   }
 
  private:
-  // A found document's id is copied from the day file's text, a few hundred bytes past the
-  // previous one: asking for it a few documents ahead keeps that wait out of the loop, which
-  // otherwise takes most of the time of a search that finds nearly everything.
-  static void PrefetchIdAhead(const TReport& report, size_t k) {
-    constexpr size_t kAhead = 8;
-    if (k + kAhead < report.Receipts.size()) {
-      Prefetch(report.Bytes().data() + report.Receipts[k + kAhead].ReceiptId.Start);
-    }
-  }
-
   void Document(const TReport& report, const ReportPosition& at, int32_t k) {
     const TReceipt& receipt = report.Receipts[static_cast<size_t>(k)];
     const DocumentKind kind = KindOfDocument(receipt);

@@ -44,6 +44,26 @@ ExportRows::ExportRows(std::ofstream& out, ExportFormat format,
 
 ExportRows::~ExportRows() { Flush(); }
 
+RowLead ExportRows::Lead(std::initializer_list<std::string_view> encoded) const {
+  RowLead lead;
+  for (const std::string_view value : encoded) {
+    if (format_ == ExportFormat::kCsv) {
+      if (lead.Columns > 0) lead.Text += ',';
+    } else {
+      lead.Text += lead.Columns == 0 ? '{' : ',';
+      lead.Text += keys_[lead.Columns];
+    }
+    lead.Text += value;
+    ++lead.Columns;
+  }
+  return lead;
+}
+
+void ExportRows::Start(const RowLead& lead) {
+  Raw(lead.Text);
+  column_ = lead.Columns;
+}
+
 void ExportRows::Raw(std::string_view text) {
   Reserve(text.size());
   if (text.size() > kBufferSize) {  // a text longer than the buffer goes out on its own
@@ -113,24 +133,37 @@ void ExportRows::Utf8Text(std::string_view text) {
   Raw(scratch_);
 }
 
-void ExportRows::Cp1250Text(std::string_view text) { Utf8Text(Cp1250ToUtf8(text)); }
+void ExportRows::Cp1250Text(std::string_view text) {
+  // Numbers and letters, most of what comes here, are the same bytes in UTF-8.
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Utf8Text(Cp1250ToUtf8(text));
+  }
+  Utf8Text(text);
+}
 
+// Numbers are written straight into the buffer: a copy per value costs as much as writing it.
 void ExportRows::Integer(int64_t value) {
   Key();
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  Raw(std::string_view(digits, static_cast<size_t>(end - digits)));
+  Reserve(24);
+  at_ = std::to_chars(at_, end_, value).ptr;
 }
 
 void ExportRows::Money(Amount value, int decimals) {
   Key();
-  char text[kMaxAmountText];
+  Reserve(kMaxAmountText);
+  char* const text = at_;
   size_t length = WriteAmount(value, decimals, text);
   if (decimals > 2) {  // a quantity: up to four decimals, without the zeros that end them
     while (length > 0 && text[length - 1] == '0') --length;
     if (length > 0 && text[length - 1] == '.') --length;
   }
-  Raw(std::string_view(text, length));
+  at_ += length;
+}
+
+void ExportRows::Quoted(std::string_view text) {
+  if (format_ == ExportFormat::kJsonLines) Put('"');
+  Raw(text);
+  if (format_ == ExportFormat::kJsonLines) Put('"');
 }
 
 void ExportRows::Date(DateTime date) {
@@ -146,9 +179,7 @@ void ExportRows::Date(DateTime date) {
                    '-',
                    static_cast<char>('0' + day / 10),
                    static_cast<char>('0' + day % 10)};
-  if (format_ == ExportFormat::kJsonLines) Raw("\"");
-  Raw(std::string_view(text, 10));
-  if (format_ == ExportFormat::kJsonLines) Raw("\"");
+  Quoted(std::string_view(text, 10));
 }
 
 void ExportRows::Time(uint16_t minutes) {
@@ -156,9 +187,7 @@ void ExportRows::Time(uint16_t minutes) {
   const char text[5] = {
       static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10), ':',
       static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10)};
-  if (format_ == ExportFormat::kJsonLines) Raw("\"");
-  Raw(std::string_view(text, 5));
-  if (format_ == ExportFormat::kJsonLines) Raw("\"");
+  Quoted(std::string_view(text, 5));
 }
 
 void ExportRows::Empty() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,12 @@
 namespace ej {
 
 enum class ExportFormat { kCsv, kJsonLines };
+
+// The first columns of many rows (the card and day file a row belongs to), written out once.
+struct RowLead {
+  std::string Text;
+  size_t Columns = 0;
+};
 
 class ExportRows {
  public:
@@ -28,6 +35,11 @@ class ExportRows {
   // A text as the format writes it (quoted where it must be): for a text that comes in many
   // rows, encoded once and given to Encoded.
   std::string Encode(std::string_view utf8) const;
+  // The first columns of a row, from their encoded values, for Start.
+  RowLead Lead(std::initializer_list<std::string_view> encoded) const;
+
+  // Starts a row with its lead's columns.
+  void Start(const RowLead& lead);
 
   // The next value of the row, in column order; End() closes the row.
   void Encoded(std::string_view encoded);
@@ -48,6 +60,7 @@ class ExportRows {
     if (static_cast<size_t>(end_ - at_) < bytes) Flush();
   }
   void Raw(std::string_view text);
+  void Quoted(std::string_view text);  // as JSON writes a date or a time
   void Put(char c) {
     Reserve(1);
     *at_++ = c;

@@ -91,15 +91,10 @@ class ExportFiles {
   bool done_ = false;
 };
 
-// The texts every row of a card's tables starts with, encoded once.
+// The register and card every row of a card's tables starts with, encoded once.
 struct RowKey {
   RowKey(const ExportRows& rows, const std::string& ecrId, const std::string& cardNumber)
       : Ecr(rows.Encode(Cp1250ToUtf8(ecrId))), Card(rows.Encode(Cp1250ToUtf8(cardNumber))) {}
-
-  void Start(ExportRows& rows) const {
-    rows.Encoded(Ecr);
-    rows.Encoded(Card);
-  }
 
   std::string Ecr;
   std::string Card;
@@ -124,23 +119,27 @@ class DocumentRows {
       : documents_(documents), dailyReports_(dailyReports), vatRates_(vatRates), counts_(counts) {}
 
   void Card(const TSDCard& card, const RowKey& key, const fs::path& reportFolder) {
-    ForEachDayFile(card, reportFolder, documents_,
-                   [&](const TReport& report, const std::string& file) {
-                     for (size_t k = 0; k < report.Receipts.size(); ++k) {
-                       Document(report, k, key, file);
-                     }
-                     if (!report.Date.IsZero()) DailyReport(report, key, file);
-                     for (const TVAT& rate : report.VatRates) VatRate(rate, key, file);
-                   });
+    ForEachDayFile(
+        card, reportFolder, documents_, [&](const TReport& report, const std::string& file) {
+          const std::string number = std::to_string(report.Number);
+          const RowLead lead = documents_.Lead({key.Ecr, key.Card, number, file});
+          for (size_t k = 0; k < report.Receipts.size(); ++k) {
+            report.PrefetchIdAhead(k);
+            Document(report, k, lead);
+          }
+          if (!report.Date.IsZero()) {
+            DailyReport(report, lead, dailyReports_.Lead({key.Ecr, key.Card, number, file}));
+          }
+          const RowLead rateLead = vatRates_.Lead({key.Ecr, key.Card, file});
+          for (const TVAT& rate : report.VatRates) VatRate(rate, rateLead);
+        });
   }
 
  private:
-  void Document(const TReport& report, size_t k, const RowKey& key, const std::string& file) {
+  void Document(const TReport& report, size_t k, const RowLead& lead) {
     const TReceipt& receipt = report.Receipts[k];
     const DocumentKind kind = KindOfDocument(receipt);
-    key.Start(documents_);
-    documents_.Integer(report.Number);
-    documents_.Encoded(file);
+    documents_.Start(lead);
     documents_.Integer(static_cast<int64_t>(k + 1));
     documents_.Utf8Text(DocumentKindName(kind));
     receipt.Date.IsZero() ? documents_.Empty() : documents_.Date(receipt.Date);
@@ -158,10 +157,8 @@ class DocumentRows {
   }
 
   // The daily report closes its day file's documents; its time ends its control copy.
-  void DailyReport(const TReport& report, const RowKey& key, const std::string& file) {
-    key.Start(documents_);
-    documents_.Integer(report.Number);
-    documents_.Encoded(file);
+  void DailyReport(const TReport& report, const RowLead& documentLead, const RowLead& reportLead) {
+    documents_.Start(documentLead);
     documents_.Integer(static_cast<int64_t>(report.Receipts.size() + 1));
     documents_.Utf8Text(DocumentKindName(DocumentKind::kReport));
     documents_.Date(report.Date);
@@ -173,9 +170,7 @@ class DocumentRows {
     documents_.End();
     ++counts_.Documents;
 
-    key.Start(dailyReports_);
-    dailyReports_.Integer(report.Number);
-    dailyReports_.Encoded(file);
+    dailyReports_.Start(reportLead);
     dailyReports_.Date(report.Date);
     for (const Amount sales : report.Sales) dailyReports_.Money(sales, 2);
     for (const Amount vat : report.Vat) dailyReports_.Money(vat, 2);
@@ -183,9 +178,8 @@ class DocumentRows {
     ++counts_.DailyReports;
   }
 
-  void VatRate(const TVAT& rate, const RowKey& key, const std::string& file) {
-    key.Start(vatRates_);
-    vatRates_.Encoded(file);
+  void VatRate(const TVAT& rate, const RowLead& lead) {
+    vatRates_.Start(lead);
     vatRates_.Cp1250Text(std::string_view(&rate.Letter, 1));
     vatRates_.Money(rate.Rate, 2);
     vatRates_.Integer(rate.Exempt ? 1 : 0);
@@ -208,8 +202,9 @@ class SaleLineRows {
     ForEachDayFile(card, reportFolder, saleLines_,
                    [&](const TReport& report, const std::string& file) {
                      names_.assign(report.ItemNames.size(), std::string());
+                     const RowLead lead = saleLines_.Lead({key.Ecr, key.Card, file});
                      for (size_t k = 0; k < report.Receipts.size(); ++k) {
-                       if (!report.Receipts[k].NonFiscal) Lines(report, k, key, file);
+                       if (!report.Receipts[k].NonFiscal) Lines(report, k, lead);
                      }
                    });
   }
@@ -217,13 +212,12 @@ class SaleLineRows {
   size_t Count() const { return count_; }
 
  private:
-  void Lines(const TReport& report, size_t k, const RowKey& key, const std::string& file) {
+  void Lines(const TReport& report, size_t k, const RowLead& lead) {
     int64_t line = 0;
     for (const TItem& item : report.ItemsOf(report.Receipts[k])) {
       std::string& name = names_[item.NameIndex];
       if (name.empty()) name = saleLines_.Encode(Cp1250ToUtf8(report.NameOf(item)));
-      key.Start(saleLines_);
-      saleLines_.Encoded(file);
+      saleLines_.Start(lead);
       saleLines_.Integer(static_cast<int64_t>(k + 1));
       saleLines_.Integer(++line);
       saleLines_.Encoded(name);
