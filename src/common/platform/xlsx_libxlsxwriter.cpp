@@ -22,7 +22,6 @@ constexpr double kMaxWidth = 60;
 struct Formats {
   lxw_format* Head;
   lxw_format* Amount;
-  lxw_format* Quantity;
   lxw_format* Date;
 };
 
@@ -32,8 +31,6 @@ Formats AddFormats(lxw_workbook* workbook) {
   format_set_bold(formats.Head);
   formats.Amount = workbook_add_format(workbook);
   format_set_num_format(formats.Amount, "0.00");
-  formats.Quantity = workbook_add_format(workbook);
-  format_set_num_format(formats.Quantity, "0.####");
   formats.Date = workbook_add_format(workbook);
   format_set_num_format(formats.Date, "yyyy-mm-dd");
   return formats;
@@ -65,10 +62,11 @@ lxw_error WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const Co
       return worksheet_write_number(
           sheet, row, col, static_cast<double>(RoundAmount(cell.Value, 2).Raw()) / Amount::kScale,
           formats.Amount);
+    // The general format shows a quantity's up to four decimals as they are ("1", "0.245"),
+    // where a "0.####" pattern leaves a bare point after a whole number.
     case CellKind::kQuantity:
-      return worksheet_write_number(sheet, row, col,
-                                    static_cast<double>(cell.Value.Raw()) / Amount::kScale,
-                                    formats.Quantity);
+      return worksheet_write_number(
+          sheet, row, col, static_cast<double>(cell.Value.Raw()) / Amount::kScale, nullptr);
     case CellKind::kInteger:
       return worksheet_write_number(sheet, row, col, static_cast<double>(cell.Integer), nullptr);
     case CellKind::kDate:
