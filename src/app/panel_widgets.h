@@ -1,5 +1,5 @@
-// Named controls for the search panels: every control carries its journal name as object name,
-// so tests and the caption translation find it; the translation gives it its caption.
+// Named controls for the panels and their bars: every control carries its journal name as object
+// name, so tests and the caption translation find it; the translation gives it its caption.
 #pragma once
 
 #include <QButtonGroup>
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace ej::app {
 
@@ -16,6 +17,13 @@ Widget* Named(const QString& name, QWidget* parent) {
   auto* widget = new Widget(parent);
   widget->setObjectName(name);
   return widget;
+}
+
+// A button of the bar above a table or chart, with its built-in caption.
+inline QToolButton* BarButton(const QString& name, const QString& text, QWidget* bar) {
+  auto* button = Named<QToolButton>(name, bar);
+  button->setText(text);
+  return button;
 }
 
 inline void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {

@@ -12,22 +12,12 @@
 #include "app/dialogs.h"
 #include "app/display_text.h"
 #include "app/guarded.h"
+#include "app/panel_widgets.h"
 #include "app/table_model.h"
 #include "app/table_pane.h"
 #include "common/journal_error.h"
 
 namespace ej::app {
-namespace {
-
-QToolButton* BarButton(const QString& name, const QString& text, QWidget* bar) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setText(text);
-  return button;
-}
-
-}  // namespace
-
 StatsResult::StatsResult(QWidget* parent) : QWidget(parent) {
   setObjectName("frmStats");
   chvStats_ = new QChartView;

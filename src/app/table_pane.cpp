@@ -11,21 +11,11 @@
 
 #include "app/display_text.h"
 #include "app/guarded.h"
+#include "app/panel_widgets.h"
 #include "app/table_saving.h"
 #include "common/xlsx_writer.h"
 
 namespace ej::app {
-namespace {
-
-QToolButton* BarButton(const QString& name, const QString& text, QWidget* bar) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setText(text);
-  return button;
-}
-
-}  // namespace
-
 TablePane::TablePane(TableModel* model, const QString& name, const std::vector<QString>& widest,
                      QWidget* parent)
     : QWidget(parent), model_(model), view_(new QTableView), widest_(widest) {
