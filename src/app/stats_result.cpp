@@ -18,12 +18,12 @@
 #include "common/journal_error.h"
 
 namespace ej::app {
+
 StatsResult::StatsResult(QWidget* parent) : QWidget(parent) {
   setObjectName("frmStats");
   chvStats_ = new QChartView;
   chvStats_->setObjectName("chvStats");
   chvStats_->setRenderHint(QPainter::Antialiasing);
-  chvStats_->setChart(new QChart);
 
   auto* bar = new QWidget;
   bar->setObjectName("pnlChartBar");
