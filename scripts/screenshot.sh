@@ -18,7 +18,8 @@ QT_QPA_PLATFORM=offscreen ./build/tools/window_pictures build/pictures samples/j
 QT_QPA_PLATFORM=offscreen ./build/tools/window_pictures build/pictures-pl samples/journal 1x1 \
   docs/Strings.pl.ini >/dev/null 2>&1
 for state in items-before-search reports-before-search find-before-search find-after-search \
-  find-every-register stats-before-search stats-day stats-month stats-weekday stats-hour stats-item stats-cashier; do
+  find-every-register stats-before-search stats-day stats-month stats-weekday stats-hour \
+  stats-item stats-cashier; do
   cp "build/pictures/$state.png" "docs/window-$state.png"
 done
 cp build/pictures-pl/find-polish-text.png docs/window-find-polish-text.png
