@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,7 +30,9 @@ namespace ej::app {
 
 using testing::Control;
 using testing::MemoLines;
+using testing::ProgramRun;
 using testing::RecordedBoxes;
+using testing::RunProgram;
 
 class FindModeTest : public QObject {
   Q_OBJECT
@@ -49,10 +50,10 @@ class FindModeTest : public QObject {
   QTableView* Table() { return C<QTableView>("tvFound"); }
 
   QString Ejcli(const QStringList& args, const char* encoding = "utf8") {
-    QProcess ejcli;
-    ejcli.start(EJCLI_PATH, QStringList({"--encoding", encoding, "find", Folder()}) + args);
-    if (!ejcli.waitForFinished(60000)) return "ejcli did not finish";
-    return QString::fromUtf8(ejcli.readAllStandardOutput() + ejcli.readAllStandardError());
+    const ProgramRun ejcli =
+        RunProgram(EJCLI_PATH, QStringList({"--encoding", encoding, "find", Folder()}) + args);
+    if (ejcli.Status < 0) return "ejcli did not finish";
+    return QString::fromUtf8(ejcli.Out + ejcli.Err);
   }
 
   // Sets the fields, clicks Find and waits for the search to end.
@@ -89,6 +90,7 @@ class FindModeTest : public QObject {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));  // a shortcut needs the active window
     QTest::keyClick(window_.get(), Qt::Key_4, Qt::ControlModifier);
     QVERIFY(C("pnlFind")->isVisible());
     QCoreApplication::processEvents();

@@ -93,9 +93,11 @@ void StatsResult::SaveChartClick() {
   }
 }
 
-// The chart across the page, as high as its width allows.
+// The chart across the page, as high as its width allows. A landscape page is about as wide in
+// points as the chart is in pixels, so its labels print at the size they have on screen.
 void StatsResult::PrintChartClick() {
   QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
   if (!ConfirmPrinter(this, printer)) return;
   QPainter painter(&printer);
   const QRect page = painter.viewport();
