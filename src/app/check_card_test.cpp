@@ -2,7 +2,6 @@
 // defects put in: the report result panel holds exactly the findings `ejcli audit` prints for the
 // same scope, under a summary line, and the status bar counts them.
 #include <QMenu>
-#include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -18,7 +17,9 @@ namespace ej::app {
 
 using testing::Control;
 using testing::MemoLines;
+using testing::ProgramRun;
 using testing::RecordedBoxes;
+using testing::RunProgram;
 
 // A sale line of the sample up to its amount (Windows-1250).
 const std::string kJuice =
@@ -52,11 +53,10 @@ class CheckCardTest : public QObject {
 
   // ejcli audit's findings as the panel shows them: each finding's heading and detail lines.
   QStringList EjcliFindings(const QStringList& scope) {
-    QProcess ejcli;
-    ejcli.start(EJCLI_PATH, QStringList({"audit", Folder()}) + scope);
-    if (!ejcli.waitForFinished(60000)) return {"ejcli did not finish"};
+    const ProgramRun ejcli = RunProgram(EJCLI_PATH, QStringList({"audit", Folder()}) + scope);
+    if (ejcli.Status < 0) return {"ejcli did not finish"};
     QStringList lines;
-    for (const QString& row : QString::fromUtf8(ejcli.readAllStandardOutput()).split('\n')) {
+    for (const QString& row : QString::fromUtf8(ejcli.Out).split('\n')) {
       const QStringList fields = row.split('\t');
       if (fields.size() != 6) continue;
       lines << "" << fields[2] + "  " + fields[3] + "  " + fields[4] << "    " + fields[5];
@@ -126,10 +126,10 @@ class CheckCardTest : public QObject {
     Control<QToolButton>(C("frmResult"), "btnSaveCsv")->click();
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QProcess ejcli;
-    ejcli.start(EJCLI_PATH, {"audit", Folder(), "--ecr", "all", "--format", "csv"});
-    QVERIFY(ejcli.waitForFinished(60000));
-    QCOMPARE(saved.readAll(), ejcli.readAllStandardOutput());
+    const ProgramRun ejcli =
+        RunProgram(EJCLI_PATH, {"audit", Folder(), "--ecr", "all", "--format", "csv"});
+    QVERIFY(ejcli.Status >= 0);
+    QCOMPARE(saved.readAll(), ejcli.Out);
   }
 
   void everyRegisterFromTheMenu() {

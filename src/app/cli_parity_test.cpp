@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +20,8 @@
 namespace ej::app {
 
 using testing::Control;
+using testing::ProgramRun;
+using testing::RunProgram;
 
 class CliParityTest : public QObject {
   Q_OBJECT
@@ -36,14 +37,13 @@ class CliParityTest : public QObject {
   void Click(const char* name) { C(name)->click(); }
 
   static QByteArray Ejcli(const QStringList& args, const char* encoding = "cp1250") {
-    QProcess ejcli;
-    ejcli.start(EJCLI_PATH,
-                QStringList({"--encoding", encoding, "--now", "12.12.2026 09:05"}) + args);
-    if (!ejcli.waitForFinished(60000) || ejcli.exitCode() != 0) {
-      qWarning() << "ejcli failed:" << args << ejcli.readAllStandardError();
+    const ProgramRun ejcli = RunProgram(
+        EJCLI_PATH, QStringList({"--encoding", encoding, "--now", "12.12.2026 09:05"}) + args);
+    if (ejcli.Status != 0) {
+      qWarning() << "ejcli failed:" << args << ejcli.Err;
       return "ejcli failed";
     }
-    return ejcli.readAllStandardOutput();
+    return ejcli.Out;
   }
 
   // The lines shown as the saved file would hold them.

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -45,6 +44,8 @@
 namespace ej::app {
 
 using testing::Control;
+using testing::ProgramRun;
+using testing::RunProgram;
 
 namespace {
 
@@ -52,23 +53,11 @@ constexpr qint64 kSlowHandlerMs = 5000;
 const char* const kNow = "12.12.2026 09:05";
 
 // What ejcli printed, in the journal's bytes.
-struct CliResult {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-  QByteArray FirstErrorLine() const { return err.left(err.indexOf("\r\n")); }
-};
-
-CliResult Ejcli(const QStringList& args) {
-  QProcess ejcli;
-  ejcli.start(EJCLI_PATH, QStringList({"--encoding", "cp1250", "--now", kNow}) + args);
-  CliResult result;
-  if (!ejcli.waitForFinished(60000)) return result;
-  result.status = ejcli.exitCode();
-  result.out = ejcli.readAllStandardOutput();
-  result.err = ejcli.readAllStandardError();
-  return result;
+ProgramRun Ejcli(const QStringList& args) {
+  return RunProgram(EJCLI_PATH, QStringList({"--encoding", "cp1250", "--now", kNow}) + args);
 }
+
+QByteArray FirstErrorLine(const ProgramRun& run) { return run.Err.left(run.Err.indexOf("\r\n")); }
 
 // Journal bytes as a readable text for a failure message.
 QString Readable(const QByteArray& bytes) {
@@ -229,7 +218,7 @@ class MonkeyTest : public QObject {
   // nothing in ejcli: there is nothing to compare.
   bool CardReads(const QStringList& card) {
     const QString key = card.join('|');
-    if (!cardReads_.contains(key)) cardReads_[key] = Ejcli(QStringList{"range"} + card).status == 0;
+    if (!cardReads_.contains(key)) cardReads_[key] = Ejcli(QStringList{"range"} + card).Status == 0;
     return cardReads_[key];
   }
 
@@ -238,26 +227,26 @@ class MonkeyTest : public QObject {
   void Compare(const QString& what, const QStringList& args, size_t boxesBefore,
                const QByteArray& shown) {
     ++comparisons_;
-    const CliResult cli = Ejcli(args);
+    const ProgramRun cli = Ejcli(args);
     if (boxes_->boxes.size() > boxesBefore) {
       const testing::RecordedBoxes::Box& box = boxes_->boxes.back();
       if (box.icon == QMessageBox::Critical) {
         const QByteArray message =
             QByteArray::fromStdString(ToJournal(box.text.section('\n', 0, 0)));
-        const QByteArray expected = cli.FirstErrorLine();
-        if (cli.status != 1 || (message != expected && message != expected + ".")) {
+        const QByteArray expected = FirstErrorLine(cli);
+        if (cli.Status != 1 || (message != expected && message != expected + ".")) {
           Fail(QString("%1: the window says \"%2\", ejcli %3 says \"%4\"\n  ejcli %5")
-                   .arg(what, box.text, QString::number(cli.status), Readable(cli.err),
+                   .arg(what, box.text, QString::number(cli.Status), Readable(cli.Err),
                         args.join(' ')));
         }
         return;
       }
     }
-    if (cli.status != 0 || cli.out != shown) {
+    if (cli.Status != 0 || cli.Out != shown) {
       Fail(QString(
                "%1 differs from ejcli (status %2)\n  ejcli %3\n  window:\n    %4\n  ejcli:\n    %5")
-               .arg(what, QString::number(cli.status), args.join(' '), Readable(shown.left(400)),
-                    Readable((cli.out + cli.err).left(400))));
+               .arg(what, QString::number(cli.Status), args.join(' '), Readable(shown.left(400)),
+                    Readable((cli.Out + cli.Err).left(400))));
     }
   }
 
@@ -367,10 +356,10 @@ class MonkeyTest : public QObject {
     }
     if (window_->Searching()) return Fail("a check over many cards did not end");
     ++comparisons_;
-    const CliResult cli = Ejcli(args);
-    if (cli.status != 0 && cli.status != 3) return;  // a card that cannot be read
+    const ProgramRun cli = Ejcli(args);
+    if (cli.Status != 0 && cli.Status != 3) return;  // a card that cannot be read
     QStringList expected;
-    for (const QByteArray& row : cli.out.split('\n')) {
+    for (const QByteArray& row : cli.Out.split('\n')) {
       const QList<QByteArray> fields = row.trimmed().split('\t');
       if (fields.size() == 6) expected << fields[2] + "  " + fields[3] + "  " + fields[4];
     }
@@ -434,7 +423,7 @@ class MonkeyTest : public QObject {
     const QStringList folder = {
         QString::fromStdString(window_->CardSelector()->Selector().ReportFolder().string())};
     return Ejcli(QStringList{"find"} + folder + QStringList{"--ecr", "all", "--kind", "report"})
-               .status == 0;
+               .Status == 0;
   }
 
   void UseFoundDocuments() {
@@ -445,7 +434,7 @@ class MonkeyTest : public QObject {
     table->selectRow(row);
     if (lastFind_.isEmpty()) return;
     // The row's place among ejcli's lines, where its text is there once.
-    const QList<QByteArray> lines = Ejcli(lastFind_).out.split('\n');
+    const QList<QByteArray> lines = Ejcli(lastFind_).Out.split('\n');
     QStringList cells;
     for (int column = 0; column < table->model()->columnCount(); ++column) {
       cells << table->model()->index(row, column).data().toString();

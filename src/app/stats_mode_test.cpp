@@ -7,7 +7,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -21,7 +20,9 @@
 namespace ej::app {
 
 using testing::Control;
+using testing::ProgramRun;
 using testing::RecordedBoxes;
+using testing::RunProgram;
 
 class StatsModeTest : public QObject {
   Q_OBJECT
@@ -37,10 +38,10 @@ class StatsModeTest : public QObject {
   }
 
   static QStringList Ejcli(const QStringList& args) {
-    QProcess ejcli;
-    ejcli.start(EJCLI_PATH, QStringList({"stats", EJ_SAMPLE_JOURNAL}) + args);
-    if (!ejcli.waitForFinished(60000)) return {"ejcli did not finish"};
-    return QString::fromUtf8(ejcli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const ProgramRun ejcli =
+        RunProgram(EJCLI_PATH, QStringList({"stats", EJ_SAMPLE_JOURNAL}) + args);
+    if (ejcli.Status < 0) return {"ejcli did not finish"};
+    return QString::fromUtf8(ejcli.Out).split('\n', Qt::SkipEmptyParts);
   }
 
   // The table's head and rows as ejcli's text lines: the cells parted by TAB.

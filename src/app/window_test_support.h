@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPrinter>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -95,6 +96,24 @@ inline QStringList MemoLines(const JournalTextView* memo) {
   QStringList lines;
   for (int line = 0; line < memo->LineCount(); ++line) lines << memo->LineText(line);
   return lines;
+}
+
+// What a run of the command-line program printed; status -1 when it did not end within a minute.
+struct ProgramRun {
+  int Status = -1;
+  QByteArray Out;
+  QByteArray Err;
+};
+
+inline ProgramRun RunProgram(const QString& program, const QStringList& args) {
+  QProcess process;
+  process.start(program, args);
+  ProgramRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.Status = process.exitCode();
+  run.Out = process.readAllStandardOutput();
+  run.Err = process.readAllStandardError();
+  return run;
 }
 
 }  // namespace ej::app::testing

@@ -149,6 +149,13 @@ size_t WriteAmount(Amount value, int decimals, char* out) {
   return length;
 }
 
+size_t WriteQuantity(Amount value, char* out) {
+  size_t length = WriteAmount(value, 4, out);
+  while (out[length - 1] == '0') --length;
+  if (out[length - 1] == '.') --length;
+  return length;
+}
+
 std::string FormatAmount(Amount value, int decimals) {
   char text[kMaxAmountText];
   return std::string(text, WriteAmount(value, decimals, text));

@@ -78,6 +78,10 @@ std::string FormatAmount(Amount value, int decimals);
 inline constexpr size_t kMaxAmountText = 32;
 size_t WriteAmount(Amount value, int decimals, char* out);
 
+// Writes a quantity the way the tables show it, up to four decimals without the zeros that end
+// them (and without a lone point), to `out`, which holds kMaxAmountText bytes; returns its length.
+size_t WriteQuantity(Amount value, char* out);
+
 // The amount rounded to `decimals` decimals, as FormatAmount would print it; "Integer overflow"
 // when that rounding leaves the range.
 Amount RoundAmount(Amount value, int decimals);

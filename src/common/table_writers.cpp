@@ -1,17 +1,15 @@
 #include "common/table_writers.h"
 
 #include "common/cp1250.h"
+#include "common/field_quoting.h"
 #include "common/format.h"
 
 namespace ej {
 namespace {
 
-// Up to four decimals, without the zeros that end them (and without a lone ".").
 std::string QuantityText(Amount value) {
-  std::string text = FormatAmount(value, 4);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
+  char text[kMaxAmountText];
+  return std::string(text, WriteQuantity(value, text));
 }
 
 std::string TimeText(uint16_t minutes) { return Format("%.2d:%.2d", {minutes / 60, minutes % 60}); }
@@ -29,35 +27,18 @@ std::string_view LineEnd(TextEncoding encoding) {
   return encoding == TextEncoding::kUtf8 ? "\n" : "\r\n";
 }
 
-// RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
 std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
+  if (!NeedsCsvQuotes(text)) return text;
+  std::string quoted;
+  AppendCsvQuoted(text, quoted);
+  return quoted;
 }
 
 // A JSON string of journal text, in UTF-8.
 std::string JsonString(std::string_view journalText) {
-  std::string json = "\"";
-  for (const char c : Cp1250ToUtf8(journalText)) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (b < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[b >> 4];
-      json += kHex[b & 15];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
+  std::string json;
+  AppendJsonString(Cp1250ToUtf8(journalText), json);
+  return json;
 }
 
 std::string Quoted(std::string text) {

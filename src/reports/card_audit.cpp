@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/date_time.h"
+#include "common/format.h"
 #include "journal/day_file_path.h"
 #include "reports/counter_steps.h"
 #include "reports/day_checks.h"
@@ -23,11 +24,7 @@ struct DayFile {
   std::vector<PrintoutNumber> Printouts;
 };
 
-std::string ReportName(int32_t number) {
-  std::string digits = std::to_string(number);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return "report " + digits;
-}
+std::string ReportName(int32_t number) { return Format("report %.4d", {number}); }
 
 // The checks of one card, day file after day file.
 class CardAudit {

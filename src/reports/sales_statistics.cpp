@@ -50,10 +50,7 @@ std::string_view NumberLine(const TReport& report, const TReceipt& receipt) {
 
 // The receipt's total: its total line's amount, or its sale lines added up without one.
 Amount TotalOf(const TReport& report, const TReceipt& receipt) {
-  if (receipt.HasTotal) return receipt.Total;
-  Amount total;
-  WithinReport(report, [&] { total = ReceiptTotal(report, receipt); });
-  return total;
+  return receipt.HasTotal ? receipt.Total : ReceiptTotal(report, receipt);
 }
 
 std::vector<Column> PeriodColumns(std::string_view bucket, CellKind kind) {
@@ -104,9 +101,10 @@ class Statistics {
  private:
   void AddReport(const TReport& report) {
     if (report.Date.IsZero() || !InPeriod(request_, report.Date)) return;
+    const DateTime date = report.Date;
     const int64_t key = request_.View == StatsView::kDay
-                            ? report.Date.Days()
-                            : int64_t{report.Date.Year()} * 12 + report.Date.Month() - 1;
+                            ? date.Days()
+                            : DateTime::FromDate(date.Year(), date.Month(), 1).Days();
     PeriodSums& sums = periods_[key];
     AddReceiptCounts(report, sums.Counts);
     WithinReport(report, [&] {
@@ -178,14 +176,9 @@ class Statistics {
     auto table = std::make_shared<CellTable>(
         PeriodColumns(day ? "day" : "month", day ? CellKind::kIsoDate : CellKind::kText));
     for (const auto& [key, sums] : periods_) {
-      std::vector<Cell> row;
-      if (day) {
-        row.push_back(Cell::OfDate(DateTime::FromDays(key)));
-      } else {
-        const std::string month = std::to_string(key % 12 + 1);
-        row.push_back(
-            Cell::OfText(std::to_string(key / 12) + (month.size() < 2 ? "-0" : "-") + month));
-      }
+      const DateTime date = DateTime::FromDays(key);
+      std::vector<Cell> row = {day ? Cell::OfDate(date)
+                                   : Cell::OfText(FormatDateTime("yyyy-MM", date))};
       row.push_back(Cell::OfInteger(sums.Counts.FiscalReceiptCount));
       row.push_back(Cell::OfInteger(sums.Counts.CancelledReceiptCount));
       row.push_back(Cell::OfAmount(sums.Counts.CancelledReceiptValue));
@@ -248,7 +241,7 @@ class Statistics {
   }
 
   const StatsRequest& request_;
-  std::map<int64_t, PeriodSums> periods_;    // by day, or by year * 12 + month - 1
+  std::map<int64_t, PeriodSums> periods_;    // by day, or by the first day of the month
   std::map<int64_t, ReceiptSums> numbered_;  // by weekday or hour
   std::map<std::string, ReceiptSums, std::less<>> cashiers_;
   std::unordered_map<std::string, ItemSums> items_;

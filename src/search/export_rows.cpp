@@ -4,19 +4,12 @@
 #include <cstring>
 
 #include "common/cp1250.h"
+#include "common/field_quoting.h"
 
 namespace ej {
 namespace {
 
 constexpr size_t kBufferSize = size_t{1} << 20;
-
-// A plain loop: find_first_of searches the four characters once per character of the text.
-bool NeedsCsvQuotes(std::string_view text) {
-  for (const char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -89,25 +82,7 @@ void ExportRows::Key() {
 }
 
 void ExportRows::Quote(std::string_view utf8, ExportFormat format, std::string& out) {
-  out += '"';
-  for (const char c : utf8) {
-    const auto b = static_cast<unsigned char>(c);
-    if (format == ExportFormat::kCsv) {
-      if (c == '"') out += '"';
-      out += c;
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (b < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out.append("\\u00");
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
+  format == ExportFormat::kCsv ? AppendCsvQuoted(utf8, out) : AppendJsonString(utf8, out);
 }
 
 std::string ExportRows::Encode(std::string_view utf8) const {
@@ -148,16 +123,16 @@ void ExportRows::Integer(int64_t value) {
   at_ = std::to_chars(at_, end_, value).ptr;
 }
 
-void ExportRows::Money(Amount value, int decimals) {
+void ExportRows::Money(Amount value) {
   Key();
   Reserve(kMaxAmountText);
-  char* const text = at_;
-  size_t length = WriteAmount(value, decimals, text);
-  if (decimals > 2) {  // a quantity: up to four decimals, without the zeros that end them
-    while (length > 0 && text[length - 1] == '0') --length;
-    if (length > 0 && text[length - 1] == '.') --length;
-  }
-  at_ += length;
+  at_ += WriteAmount(value, 2, at_);
+}
+
+void ExportRows::Quantity(Amount value) {
+  Key();
+  Reserve(kMaxAmountText);
+  at_ += WriteQuantity(value, at_);
 }
 
 void ExportRows::Quoted(std::string_view text) {

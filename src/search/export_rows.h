@@ -46,10 +46,11 @@ class ExportRows {
   void Utf8Text(std::string_view text);
   void Cp1250Text(std::string_view text);
   void Integer(int64_t value);
-  void Money(Amount value, int decimals);  // 2 for amounts, up to 4 for quantities
-  void Date(DateTime date);                // yyyy-mm-dd
-  void Time(uint16_t minutes);             // HH:MM
-  void Empty();                            // an empty field; null in JSON
+  void Money(Amount value);     // two decimals
+  void Quantity(Amount value);  // up to four decimals
+  void Date(DateTime date);     // yyyy-mm-dd
+  void Time(uint16_t minutes);  // HH:MM
+  void Empty();                 // an empty field; null in JSON
   void End();
 
  private:

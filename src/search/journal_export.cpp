@@ -151,7 +151,7 @@ class DocumentRows {
       documents_.Empty();
     }
     const std::optional<Amount> total = TotalOfDocument(report, receipt);
-    total ? documents_.Money(*total, 2) : documents_.Empty();
+    total ? documents_.Money(*total) : documents_.Empty();
     documents_.End();
     ++counts_.Documents;
   }
@@ -172,8 +172,8 @@ class DocumentRows {
 
     dailyReports_.Start(reportLead);
     dailyReports_.Date(report.Date);
-    for (const Amount sales : report.Sales) dailyReports_.Money(sales, 2);
-    for (const Amount vat : report.Vat) dailyReports_.Money(vat, 2);
+    for (const Amount sales : report.Sales) dailyReports_.Money(sales);
+    for (const Amount vat : report.Vat) dailyReports_.Money(vat);
     dailyReports_.End();
     ++counts_.DailyReports;
   }
@@ -181,7 +181,7 @@ class DocumentRows {
   void VatRate(const TVAT& rate, const RowLead& lead) {
     vatRates_.Start(lead);
     vatRates_.Cp1250Text(std::string_view(&rate.Letter, 1));
-    vatRates_.Money(rate.Rate, 2);
+    vatRates_.Money(rate.Rate);
     vatRates_.Integer(rate.Exempt ? 1 : 0);
     vatRates_.End();
     ++counts_.VatRates;
@@ -222,8 +222,8 @@ class SaleLineRows {
       saleLines_.Integer(++line);
       saleLines_.Encoded(name);
       saleLines_.Cp1250Text(std::string_view(&item.VatLetter, 1));
-      saleLines_.Money(item.Quantity, 4);
-      saleLines_.Money(item.Amount, 2);
+      saleLines_.Quantity(item.Quantity);
+      saleLines_.Money(item.Amount);
       saleLines_.End();
       ++count_;
     }
