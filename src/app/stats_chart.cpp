@@ -120,23 +120,23 @@ QChart* NewStatsChart(const TableSource& table, StatsView view, const ChartTexts
   QAbstractBarSeries* series =
       byLetter ? LetterSeries(table, categories) : BucketSeries(table, view, texts, categories);
   chart->addSeries(series);
+  const bool horizontal = view == StatsView::kItem;
   auto* buckets = new QBarCategoryAxis;
   buckets->append(categories);
   // Item names stand one above the other: a smaller font keeps a long list readable.
   QFont labels = font;
-  if (view == StatsView::kItem && categories.size() > 10) {
+  if (horizontal && categories.size() > 10) {
     labels.setPointSizeF(std::max(6.0, labels.pointSizeF() * 10 / categories.size()));
   }
   buckets->setLabelsFont(labels);
   buckets->setTruncateLabels(false);  // an item's name whole, the bars taking the room left
   // Many buckets: their labels stand upright, and past 40 they would run into each other (the
   // table beneath names them).
-  if (!(view == StatsView::kItem) && categories.size() > 12) buckets->setLabelsAngle(-90);
+  if (!horizontal && categories.size() > 12) buckets->setLabelsAngle(-90);
   buckets->setLabelsVisible(categories.size() <= 40);
   auto* values = new QValueAxis;
   values->setLabelsFont(font);
   values->setLabelFormat("%.0f");
-  const bool horizontal = view == StatsView::kItem;
   chart->addAxis(buckets, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
   chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
   series->attachAxis(buckets);
