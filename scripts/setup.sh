@@ -2,13 +2,14 @@
 # Installs what the build needs on a Debian machine (run as root), and the Debian packages named
 # as arguments; does nothing when they are there. Qt 6 Widgets for the window and Qt Charts for
 # its statistics (whose CMake files need Qt's OpenGL ones); libxlsxwriter for Excel workbooks
-# (found through pkg-config); Liberation Mono stands in for "Courier New" with the same metrics,
+# (found through pkg-config; its pkg-config file links zlib, whose -dev package it does not
+# pull in); Liberation Mono stands in for "Courier New" with the same metrics,
 # so 42-column journal lines line up; poppler's tools read printed PDFs back in the tests, and
 # sqlite3 loads an export in them.
 #   bash scripts/setup.sh [PACKAGE...]
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev python3 qt6-base-dev qt6-charts-dev
-          libqt6opengl6-dev libxlsxwriter-dev fonts-liberation fonts-dejavu-core poppler-utils
+          libqt6opengl6-dev libxlsxwriter-dev zlib1g-dev fonts-liberation fonts-dejavu-core poppler-utils
           sqlite3 "$@")
 missing=()
 for package in "${packages[@]}"; do
