@@ -62,12 +62,12 @@ TPeriodTotals SumPeriod(const ReportContext& context, int32_t fromNumber, int32_
   totals.FiscalReceiptCount = counts.FiscalReceiptCount;
   totals.CancelledReceiptCount = counts.CancelledReceiptCount;
   totals.CancelledReceiptValue = counts.CancelledReceiptValue;
-  Amount sales;
+  // The sales are gross (the VAT is inside them), so the total due is the sales alone, as each
+  // daily report's own total due is.
   for (const LetterTotals& letter : totals.Letters) {
     totals.VatTotal += letter.Vat;
-    sales += letter.Sales;
+    totals.GrandTotal += letter.Sales;
   }
-  totals.GrandTotal = sales + totals.VatTotal;
   return totals;
 }
 

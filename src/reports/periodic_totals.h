@@ -26,7 +26,7 @@ struct LetterTotals {
 struct TPeriodTotals {
   std::array<LetterTotals, 7> Letters{};  // A to G
   Amount VatTotal;
-  Amount GrandTotal;  // all sales plus VatTotal
+  Amount GrandTotal;  // all sales: they hold their VAT
   uint8_t RamResets = 0;
   uint8_t GoodsDbChangeReports = 0;  // reports with goods-database changes
   int32_t FiscalReceiptCount = 0;    // not cancelled

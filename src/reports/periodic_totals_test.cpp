@@ -89,7 +89,8 @@ TEST(PeriodicTotalsTest, SumsTheRangeWithTheLetterTableOfItsFirstReport) {
     EXPECT_EQ(t.RateChanged, l.changed) << l.letter << ": only the first rate change counts";
   }
   EXPECT_EQ(totals.VatTotal, ParseAmount("19.70"));
-  EXPECT_EQ(totals.GrandTotal, ParseAmount("160.70")) << "E's sales count though E is absent";
+  EXPECT_EQ(totals.GrandTotal, ParseAmount("141.00"))
+      << "the gross sales alone, E's too though E is absent: the VAT is inside them";
   EXPECT_EQ(totals.RamResets, 3);
   EXPECT_EQ(totals.GoodsDbChangeReports, 1);
   EXPECT_EQ(totals.FiscalReceiptCount, 2);
@@ -105,7 +106,7 @@ TEST(PeriodicTotalsTest, RangeWithoutItsFirstReportOrWithInvertedDates) {
   const TPeriodTotals totals = SumPeriod(context, 0, 1, DateTime(), DateTime());
   for (const LetterTotals& letter : totals.Letters) EXPECT_FALSE(letter.Present);
   EXPECT_EQ(totals.CurrencyText, "");
-  EXPECT_EQ(totals.GrandTotal, ParseAmount("138.70"));
+  EXPECT_EQ(totals.GrandTotal, ParseAmount("120.00"));
   try {
     SumPeriod(context, 1, 3, DateTime::FromDate(2014, 3, 3), DateTime::FromDate(2014, 3, 2));
     FAIL() << "no error";

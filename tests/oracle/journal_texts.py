@@ -277,7 +277,7 @@ def totals(card, low, high, from_date, to_date):
                     changed.add(letter)
     vat_total = sum(vat.values())
     return dict(sales=sales, vat=vat, present=present, exempt=exempt, changed=changed,
-                vat_total=vat_total, grand_total=sum(sales.values()) + vat_total, ram=ram,
+                vat_total=vat_total, grand_total=sum(sales.values()), ram=ram,
                 goods=goods, fiscal=fiscal, cancelled=cancelled, cancelled_value=cancelled_value,
                 currency_text=currency_text)
 
@@ -388,18 +388,25 @@ def not_closed(number):
     return "Report %d is not closed yet (its day file has no daily report)" % number
 
 
+def open_day(card):
+    """The card's last report while its day has no daily report yet (no date): the only day that
+    can be open. A report elsewhere without a date is closed all the same."""
+    reports = [r for r, _ in card.reports()]
+    return reports[-1] if reports and not reports[-1].date else None
+
+
 def report_by_numbers(card, ecr, low, high, mode, now):
     """(lines, notices) of a periodic report over report numbers: narrowed to the numbers the card
-    holds in the range; a range reaching a day without a daily report is refused."""
+    holds in the range; a range reaching the open day is refused."""
     if high < low:
         raise JournalFault(INCORRECT_NUMBERS)
     held = [r for r, _ in card.reports() if low <= r.number <= high]
     if not held:
         return [], [NO_REPORTS]
     low, high = min(r.number for r in held), max(r.number for r in held)
-    for report in held:
-        if not report.date:
-            raise JournalFault(not_closed(report.number))
+    still_open = open_day(card)
+    if still_open is not None and low <= still_open.number <= high:
+        raise JournalFault(not_closed(still_open.number))
     from_date = to_date = None
     for report, _ in card.reports():
         if report.number == low:
