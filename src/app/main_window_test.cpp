@@ -664,10 +664,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.Texts().last(), QString("Incorrect period!"));
     Click("rbFull");
     SearchReports();
-    QCOMPARE(boxes.boxes.back().icon, QMessageBox::Information);
-    QCOMPARE(boxes.Texts().last(), QString::fromUtf8("BRAK\u00A0RAPORTÓW"));
-    QVERIFY(Pages()->isVisible());
-    QCOMPARE(MemoLines(Memo("frmResult")), QStringList());
+    QCOMPARE(boxes.boxes.back().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Texts().last(), QString("Incorrect period!"));
+    QCOMPARE(MemoLines(Memo("frmResult")), before);  // the previous result stays
   }
 
   void theInfoButtonShowsTheCardsHistory() {

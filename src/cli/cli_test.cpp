@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "common/cp1250.h"
 #include "common/version.h"
+#include "common/xlsx_writer.h"
 #include "testing/search_card.h"
 
 namespace ej::cli {
@@ -79,8 +81,19 @@ TEST_F(CliTest, UsageErrorsExitWith2AndSayWhatIsWrong) {
       {{"search", "FOLDER", "--name", "ŻÓŁTY SER GOUDA W PLASTRACH 150 G X"},
        "--name is longer than 32 characters: 'ŻÓŁTY SER GOUDA W PLASTRACH 150 G X'"},
       {{"search", "FOLDER", "--show", "0"}, "invalid value '0' for --show: entries count from 1"},
+      {{"search", "FOLDER", "--show", "x"}, "invalid entry number 'x' for --show"},
+      {{"stats", "FOLDER", "--by", "item", "--top", "abc"},
+       "invalid number of items 'abc' for --top"},
+      {{"stats", "FOLDER", "--by", "item", "--top", "0"},
+       "invalid value '0' for --top: use 1 or more"},
+      {{"find", "FOLDER", "--receipt-from", "7a"},
+       "invalid receipt number '7a' for --receipt-from"},
       {{"search", "FOLDER", "--by", "name", "--listing", "--show", "1"},
        "--show selects a found entry: an item listing has none"},
+      {{"search", "FOLDER", "--show", "1", "--xlsx", "found.xlsx"},
+       "--xlsx writes a list as a table: not with --show"},
+      {{"find", "FOLDER", "--show", "1", "--xlsx", "found.xlsx"},
+       "--xlsx writes a list as a table: not with --show"},
       {{"report", "FOLDER", "--by", "week"},
        "invalid value 'week' for --by: use month, period or numbers"},
       {{"report", "FOLDER", "--by", "month", "--month", "2014/13"},
@@ -259,9 +272,8 @@ TEST_F(CliTest, ShowPrintsTheSelectedEntrysText) {
             "               D O B O W Y                \r\n");
 }
 
-// The window ignores the name mode and the listing switch for every criterion but the item name;
-// so does ejcli, and says so.
-// Options the chosen criterion or selection makes meaningless, as the window disables them.
+// Options the chosen criterion or selection makes meaningless, as the window disables them, and
+// --format beside --show: ejcli runs without them and says so.
 TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
   const struct {
     std::vector<std::string> args;
@@ -285,12 +297,20 @@ TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
        "warning: --from applies only to --by period or numbers; ignored\n"
        "warning: --short applies only to --by period or numbers; ignored\n"},
       {{"report", "--by", "month", "--month", "2014/03"}, ""},
+      {{"--show", "1", "--format", "csv"},
+       "warning: --format applies only to a list, not to --show; ignored\n"},
+      {{"find", "--show", "1", "--format", "json"},
+       "warning: --format applies only to a list, not to --show; ignored\n"},
+      {{"find", "--show", "1", "--format", "text"}, ""},
+      {{"stats", "--by", "month", "--top", "3"},
+       "warning: --top applies only to --by item; ignored\n"},
   };
   for (const auto& c : cases) {
-    const bool report = c.args.front() == "report";
-    std::vector<std::string> args = {report ? "report" : "search", "FOLDER"};
-    if (!report) args.push_back("--numbers");
-    args.insert(args.end(), c.args.begin() + (report ? 1 : 0), c.args.end());
+    const std::string& first = c.args.front();
+    const bool named = first == "report" || first == "find" || first == "stats";
+    std::vector<std::string> args = {named ? first : "search", "FOLDER"};
+    if (!named) args.push_back("--numbers");
+    args.insert(args.end(), c.args.begin() + (named ? 1 : 0), c.args.end());
     const Result result = Run(args);
     EXPECT_EQ(result.status, 0) << c.err;
     EXPECT_EQ(result.err, c.err);
@@ -300,7 +320,8 @@ TEST_F(CliTest, OptionsTheCriterionIgnoresAreWarnedAbout) {
 
 // --pdf writes the result as the window prints it, besides printing it.
 TEST_F(CliTest, PdfWritesThePrintout) {
-  const std::string report = (folder.Path() / "report.pdf").string();
+  const testing::TempFolder outside;
+  const std::string report = (outside.Path() / "report.pdf").string();
   const Result printed = Run({"report", "FOLDER", "--by", "numbers", "--from", "5", "--to", "6",
                               "--now", "12.12.2026 09:05", "--pdf", report});
   EXPECT_EQ(printed.status, 0) << printed.err;
@@ -310,7 +331,7 @@ TEST_F(CliTest, PdfWritesThePrintout) {
   EXPECT_NE(pdf.find("(STRONA:) Tj"), std::string::npos);
   EXPECT_NE(pdf.find("(  RAPORT OKRESOWY Z KOPII ELEKTRONICZNEJ  ) Tj"), std::string::npos);
 
-  const std::string listing = (folder.Path() / "listing.pdf").string();
+  const std::string listing = (outside.Path() / "listing.pdf").string();
   EXPECT_EQ(Run({"search", "FOLDER", "--by", "name", "--name", "mleko", "--listing", "--numbers",
                  "--pdf", listing})
                 .status,
@@ -319,7 +340,7 @@ TEST_F(CliTest, PdfWritesThePrintout) {
   EXPECT_NE(listed.find("(WYSZUKIWANIE TOWARU) Tj"), std::string::npos);
   EXPECT_EQ(listed.find("(STRONA:)"), std::string::npos) << "a listing prints without footer";
 
-  const std::string nowhere = (folder.Path() / "no" / "such.pdf").string();
+  const std::string nowhere = (outside.Path() / "no" / "such.pdf").string();
   const Result failed = Run({"report", "FOLDER", "--pdf", nowhere});
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.FirstErrorLine(),
@@ -353,6 +374,50 @@ TEST_F(CliTest, ReportPrintsThePeriodicReportAtTheGivenTime) {
                            "             PL ABC 12345678              \n"));
 }
 
+// The report folder is often the register's own SD card: nothing is written there, whichever
+// option names the file, and the command does no work before it says so.
+TEST_F(CliTest, NothingIsWrittenIntoTheReportFolder) {
+  const std::string inside = (folder.Path() / "ABC12345678.002" / "out").string();
+  const struct {
+    std::vector<std::string> args;
+    const char* what;
+  } cases[] = {
+      {{"stats", "FOLDER", "--by", "month", "--xlsx", inside + ".xlsx"}, "The file"},
+      {{"find", "FOLDER", "--xlsx", inside + ".xlsx"}, "The file"},
+      {{"audit", "FOLDER", "--xlsx", inside + ".xlsx"}, "The file"},
+      {{"search", "FOLDER", "--pdf", inside + ".pdf"}, "The file"},
+      {{"report", "FOLDER", "--pdf", inside + ".pdf"}, "The file"},
+      {{"export", "FOLDER", "--out", inside}, "The export folder"},
+  };
+  for (const auto& c : cases) {
+    const Result refused = Run(c.args);
+    EXPECT_EQ(refused.status, 1) << c.args[0];
+    EXPECT_EQ(refused.FirstErrorLine(),
+              std::string(c.what) + " \"" + c.args.back() +
+                  "\" lies in the report folder, which the program never writes into")
+        << c.args[0];
+    EXPECT_EQ(refused.out, "") << c.args[0];
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "ABC12345678.002"),
+                          std::filesystem::directory_iterator()),
+            2)
+      << "the card folder holds its year folder and Historia.dat, nothing more";
+}
+
+// A workbook that cannot be created: the program's message, and not a word of the library's own.
+TEST_F(CliTest, AWorkbookThatCannotBeCreatedIsTheProgramsMessageAlone) {
+  const testing::TempFolder outside;
+  const std::string nowhere = (outside.Path() / "no" / "such.xlsx").string();
+  ::testing::internal::CaptureStderr();
+  const Result failed = Run({"stats", "FOLDER", "--by", "month", "--xlsx", nowhere});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(failed.status, 1);
+  if (XlsxAvailable()) {
+    EXPECT_EQ(failed.FirstErrorLine(),
+              "Cannot create file \"" + nowhere + "\". No such file or directory");
+  }
+}
+
 TEST_F(CliTest, ReportSelectionsWithoutReports) {
   const struct {
     std::vector<std::string> args;
@@ -375,8 +440,8 @@ TEST_F(CliTest, ReportSelectionsWithoutReports) {
        1,
        "Incorrect period!\n"},
       {{"report", "FOLDER", "--from", "02.03.2014", "--to", "01.03.2014"},
-       0,
-       "BRAK\u00A0RAPORTÓW\n"},
+       1,
+       "Incorrect period!\n"},
   };
   for (const auto& c : cases) {
     const Result result = Run(c.args);

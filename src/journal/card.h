@@ -91,4 +91,14 @@ void ForEachReport(const TSDCard& card, Visit&& visit) {
   }
 }
 
+// The card's open day: its last day file in index order while that has no daily report (so no
+// report date) yet; nothing when the last day is closed. Only the last day can be open: a day
+// file elsewhere without a report date lost its date line, and is closed all the same.
+inline const TReport* OpenDay(const TSDCard& card) {
+  const TReport* last = nullptr;
+  ForEachReport(card,
+                [&last](const TReport& report, size_t, size_t, size_t, size_t) { last = &report; });
+  return last != nullptr && last->Date.IsZero() ? last : nullptr;
+}
+
 }  // namespace ej

@@ -54,8 +54,9 @@ ReportChoices FillReportChoices(const TSDCard& card) {
       choices.Months.push_back(Format("%s/%s", {year.Name, month.Name}));
     }
   }
+  const TReport* open = OpenDay(card);
   ForEachReport(card, [&](const TReport& report, size_t, size_t, size_t, size_t) {
-    if (!report.Date.IsZero()) choices.LastClosed = choices.Numbers.size();
+    if (&report != open) choices.LastClosed = choices.Numbers.size();
     choices.Numbers.push_back(Format("%d", {report.Number}));
   });
   choices.Period = DefaultPeriod(card);

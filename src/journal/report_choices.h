@@ -29,8 +29,8 @@ CardPeriod DefaultPeriod(const TSDCard& card);
 struct ReportChoices {
   std::vector<std::string> Months;   // "2014/05": year and month folder names, in index order
   std::vector<std::string> Numbers;  // report numbers as plain decimal texts, in index order
-  // The entry of Numbers of the last report in index order that has a date: the card's last
-  // closed report. Nothing when no report of the card is dated.
+  // The entry of Numbers of the card's last closed report: its last report, or the one before
+  // while the last day is still open. Nothing when the card's only day is open.
   std::optional<size_t> LastClosed;
   CardPeriod Period;  // what the date pickers are set to
 

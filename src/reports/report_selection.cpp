@@ -39,18 +39,20 @@ NumberSpan NumbersDatedIn(const TSDCard& card, DateTime from, DateTime to) {
   });
 }
 
-// A periodic report adds up closed days: a range that reaches a day still open (its day file
-// has no daily report, so no date) cannot be reported.
+// A periodic report adds up closed days: a range that reaches the card's open day (its last day
+// file, without a daily report yet) cannot be reported.
 void CheckClosed(const TSDCard& card, int32_t from, int32_t to) {
-  ForEachReport(card, [from, to](const TReport& report, size_t, size_t, size_t, size_t) {
-    if (from <= report.Number && report.Number <= to && report.Date.IsZero()) {
-      throw JournalError(NotClosedMessage(report.Number));
-    }
-  });
+  const TReport* open = OpenDay(card);
+  if (open != nullptr && from <= open->Number && open->Number <= to) {
+    throw JournalError(NotClosedMessage(open->Number));
+  }
 }
 
+// A period the wrong way round is refused in both forms, before a span of no reports could
+// answer it with "no reports".
 void ReportByPeriod(const ReportContext& context, std::vector<std::string>& lines, DateTime from,
                     DateTime to, TPeriodicMode mode) {
+  if (to < from) throw JournalError(context.Messages.IncorrectPeriodMsg);
   const NumberSpan span = NumbersDatedIn(context.Card, from, to);
   BuildPeriodicReport(context, span.Lowest, span.Highest, from, to, mode, lines);
 }
@@ -156,7 +158,6 @@ void FullReportByPeriod(const ReportContext& context, std::vector<std::string>& 
 
 void ShortReportByPeriod(const ReportContext& context, std::vector<std::string>& lines,
                          DateTime fromDate, DateTime toDate) {
-  if (toDate < fromDate) throw JournalError(context.Messages.IncorrectPeriodMsg);
   ReportByPeriod(context, lines, fromDate, toDate, TPeriodicMode::pmShortPeriod);
 }
 

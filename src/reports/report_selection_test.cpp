@@ -170,14 +170,14 @@ TEST(ReportSelectionTest, InvertedAndEmptySelections) {
   period.ToDate = D(1, 3);
   expectError(period, "Incorrect period!");
   period.Full = true;
-  EXPECT_EQ(card.Run(period), std::vector<std::string>());
+  expectError(period, "Incorrect period!");
   auto month = Inputs(ReportSelection::kByMonth, true);
   month.MonthText = "2012/04";
   EXPECT_EQ(card.Run(month), std::vector<std::string>());
-  EXPECT_EQ(card.notices.texts.size(), 2u) << "BRAK RAPORTÓW for both";
+  EXPECT_EQ(card.notices.texts.size(), 1u) << "BRAK RAPORTÓW";
   month.MonthText = "   ";
   EXPECT_EQ(card.Run(month), std::vector<std::string>());
-  EXPECT_EQ(card.notices.texts.size(), 2u) << "a blank month text writes nothing, silently";
+  EXPECT_EQ(card.notices.texts.size(), 1u) << "a blank month text writes nothing, silently";
 
   KeptNotices notices;
   EXPECT_FALSE(RunReportSearch(CardSelector(), month, {{}, {}, notices}).has_value());
@@ -231,6 +231,30 @@ TEST(ReportSelectionTest, NumberRangesOffTheCardOrReachingTheOpenDay) {
   const auto lines = card.Run(period);
   ASSERT_TRUE(lines.has_value());
   EXPECT_EQ(Skeleton(*lines).at(2), "NR RAPORTU OD: 0012 DO: 0015");
+}
+
+// Only the card's last day file can be the open day: one in the middle whose daily report lost its
+// date (printed without its dash rule) is closed, and counts in the sums of a range over it.
+TEST(ReportSelectionTest, AReportWithoutADateInTheMiddleIsClosed) {
+  SelectionCard card;
+  std::vector<std::string> undated = testing::DailyReport(
+      "", 1, {"PTU A 23.00%", "SPRZED.OPOD.PTU A 10.00", Pad("WALUTA", "PLN"), "x"});
+  std::erase(undated, testing::Dashes());
+  card.folder.Write("ABC12345678.001/2012/03/03/0016.day", testing::DayText(undated));
+  card.folder.Write("ABC12345678.001/2012/03/04/0017.day", Day("04-03-2012"));
+  card.selector.Load(card.folder.Path());
+  EXPECT_EQ(FillReportChoices(*card.selector.SelectedCard()).LastClosedNumber(), 17);
+
+  auto in = Inputs(ReportSelection::kByNumber, true);
+  in.FromNumber = 16;
+  in.ToNumber = 17;
+  const auto lines = card.Run(in);
+  ASSERT_TRUE(lines.has_value());
+  const std::vector<std::string> skeleton = Skeleton(*lines);
+  EXPECT_EQ(skeleton.at(0), "NR RAPORTU OD: 0016 DO: 0017");
+  EXPECT_EQ(skeleton.back(), "SPRZED.OPOD.PTU A                    20.00")
+      << "the undated report's sales count";
+  EXPECT_TRUE(card.notices.texts.empty());
 }
 
 TEST(ReportSelectionTest, ANumberSelectionOnACardWithoutReportsFindsNone) {

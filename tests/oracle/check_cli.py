@@ -214,7 +214,7 @@ def check_reports(checker, card, ecr, select, numbers):
         extra = [] if full else ["--short"]
         for start, end in periods:
             low, high = jt.span_dated(card, start, end)
-            if not full and end < start:
+            if end < start:
                 lines, fault, notices = None, jt.INCORRECT_PERIOD, ()
             else:
                 lines, fault, notices = report_outcome(card, ecr, low, high, start, end,
@@ -231,7 +231,7 @@ def check_reports(checker, card, ecr, select, numbers):
             checker.expect(["report", "FOLDER", "--by", "numbers", "--from", str(low), "--to",
                             str(high)] + select + extra + now, lines, fault, notices)
         # Without --to the range ends at the card's last closed report.
-        last_closed = [r.number for r in closed][-1]
+        last_closed = [r.number for r, _ in card.reports() if r is not jt.open_day(card)][-1]
         lines, fault, notices = outcome(jt.report_by_numbers, card, ecr, numbers[0], last_closed,
                                         form + "-numbers", NOW)
         checker.expect(["report", "FOLDER", "--by", "numbers"] + select + extra + now, lines,
