@@ -121,7 +121,8 @@ class CheckCardTest : public QObject {
   // The findings as a table, as ejcli audit writes it with --format csv.
   void theFindingsSaveAsCsv() {
     Check("actCheckAll");
-    const QString file = QString::fromStdString((folder_->Path() / "findings.csv").string());
+    const ej::testing::TempFolder outside;
+    const QString file = QString::fromStdString((outside.Path() / "findings.csv").string());
     boxes_->saveAnswer = file;
     Control<QToolButton>(C("frmResult"), "btnSaveCsv")->click();
     QFile saved(file);

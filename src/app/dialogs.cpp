@@ -6,6 +6,9 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "app/display_text.h"
+#include "journal/report_folder_guard.h"
+
 namespace ej::app {
 namespace {
 
@@ -15,6 +18,18 @@ QString& Title() {
 }
 
 DialogSeam* activeSeam = nullptr;
+
+QString& ReadOnlyFolder() {
+  static QString folder;
+  return folder;
+}
+
+// A file chosen in the report folder is refused, with the command line's message.
+bool RefusedAsReportFolder(QWidget* owner, const QString& file) {
+  if (!LiesInReportFolder(ToPath(file), ToPath(ReadOnlyFolder()))) return false;
+  ShowErrorBox(owner, ToDisplay(RefusedWriteMessage("The file", ToPath(file))));
+  return true;
+}
 
 QMessageBox::Icon IconOfKind(MessageKind kind) {
   switch (kind) {
@@ -83,13 +98,22 @@ std::optional<QString> SaveFileName(QWidget* owner, const QString& filter, const
     chosen = dialog.selectedFiles().front();
   }
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += "." + suffix;
+  if (RefusedAsReportFolder(owner, chosen)) return std::nullopt;
   return chosen;
 }
 
+void SetReadOnlyFolder(const QString& folder) { ReadOnlyFolder() = folder; }
+
 bool ConfirmPrinter(QWidget* owner, QPrinter& printer) {
-  if (activeSeam != nullptr) return activeSeam->ConfirmPrinter(printer);
-  QPrintDialog dialog(&printer, owner);
-  return dialog.exec() == QDialog::Accepted;
+  bool confirmed = false;
+  if (activeSeam != nullptr) {
+    confirmed = activeSeam->ConfirmPrinter(printer);
+  } else {
+    QPrintDialog dialog(&printer, owner);
+    confirmed = dialog.exec() == QDialog::Accepted;
+  }
+  return confirmed && (printer.outputFileName().isEmpty() ||
+                       !RefusedAsReportFolder(owner, printer.outputFileName()));
 }
 
 }  // namespace ej::app

@@ -49,12 +49,17 @@ void ShowErrorBox(QWidget* owner, const QString& message);
 // The folder dialog, opening on `start` (the desktop when empty). Nothing when cancelled.
 std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& start);
 
+// The report folder the window reads, which no dialog may choose to write into.
+void SetReadOnlyFolder(const QString& folder);
+
 // The save dialog with one filter ("Text file (*.txt)"), opening on `start`. A name typed without
-// an extension gets `suffix`. Nothing when cancelled.
+// an extension gets `suffix`. Nothing when cancelled, and nothing, after an error box saying why,
+// when the name chosen lies in the report folder.
 std::optional<QString> SaveFileName(QWidget* owner, const QString& filter, const QString& suffix,
                                     const QString& start);
 
-// The print dialog on `printer`; false when cancelled.
+// The print dialog on `printer`; false when cancelled, and false after an error box when it
+// prints to a file in the report folder.
 bool ConfirmPrinter(QWidget* owner, QPrinter& printer);
 
 }  // namespace ej::app

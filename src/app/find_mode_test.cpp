@@ -186,13 +186,24 @@ class FindModeTest : public QObject {
     const QStringList copied = QApplication::clipboard()->text().split('\n');
     QCOMPARE(copied.first(), QString("Register\tCard\tDate\tTime\tKind\tDocument\tTotal"));
     QCOMPARE(copied.mid(1).join('\n'), TableText());
-    const QString file = QString::fromStdString((folder_->Path() / "found.csv").string());
+    // Not into the report folder, which the window reads: it says so and writes nothing.
+    const QString refused = QString::fromStdString((folder_->Path() / "found.csv").string());
+    boxes_->saveAnswer = refused;
+    QTest::mouseClick(C<QToolButton>("btnSaveFoundCsv"), Qt::LeftButton);
+    QCOMPARE(boxes_->Texts(),
+             QStringList({"The file \"" + refused +
+                          "\" lies in the report folder, which the program never writes into."}));
+    QVERIFY(!QFile::exists(refused));
+    boxes_->boxes.clear();
+
+    const ej::testing::TempFolder outside;
+    const QString file = QString::fromStdString((outside.Path() / "found.csv").string());
     boxes_->saveAnswer = file;
     QTest::mouseClick(C<QToolButton>("btnSaveFoundCsv"), Qt::LeftButton);
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(saved.readAll()), Ejcli({"--text", "KAWA", "--format", "csv"}));
-    const QString workbook = QString::fromStdString((folder_->Path() / "found.xlsx").string());
+    const QString workbook = QString::fromStdString((outside.Path() / "found.xlsx").string());
     boxes_->saveAnswer = workbook;
     QTest::mouseClick(C<QToolButton>("btnSaveFoundXlsx"), Qt::LeftButton);
     QFile excel(workbook);

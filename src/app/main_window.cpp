@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 
 #include "app/captions.h"
 #include "app/card_selector_frame.h"
@@ -30,6 +31,7 @@
 #include "app/settings_file.h"
 #include "app/stats_panel.h"
 #include "app/wait_cursor.h"
+#include "app/window_modes.h"
 #include "common/ini_file.h"
 #include "common/journal_error.h"
 #include "common/version.h"
@@ -225,33 +227,31 @@ QWidget* MainWindow::NewToolbar() {
   toolbar->setFloatable(false);
   toolbar->setOrientation(Qt::Vertical);
   toolbar->toggleViewAction()->setVisible(false);
-  btnSettings_ = ModeButton("btnSettings", QStyle::SP_DirIcon, toolbar);
-  auto* btnByItems = ModeButton("btnByItems", QStyle::SP_FileDialogContentsView, toolbar);
-  auto* btnByReport = ModeButton("btnByReport", QStyle::SP_FileDialogDetailedView, toolbar);
-  auto* btnFind = ModeButton("btnFind", QStyle::SP_FileDialogInfoView, toolbar);
-  auto* btnStats = ModeButton("btnStats", QStyle::SP_ComputerIcon, toolbar);
-  auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton, toolbar);
-  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_1), btnSettings_);
-  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_2), btnByItems);
-  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_3), btnByReport);
-  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_4), btnFind);
-  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_5), btnStats);
-  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_Q), btnExit);
+  // In the order of kWindowModes.
+  const QStyle::StandardPixmap icons[] = {QStyle::SP_DirIcon, QStyle::SP_FileDialogContentsView,
+                                          QStyle::SP_FileDialogDetailedView,
+                                          QStyle::SP_FileDialogInfoView, QStyle::SP_ComputerIcon};
+  const std::function<void()> clicks[] = {
+      [this] { btnSettingsClick(); }, [this] { btnByItemsClick(); }, [this] { btnByReportClick(); },
+      [this] { btnFindClick(); }, [this] { btnStatsClick(); }};
+  static_assert(std::size(icons) == kWindowModes.size() &&
+                std::size(clicks) == kWindowModes.size());
   auto* modes = new QButtonGroup(toolbar);
-  for (QToolButton* button : {btnSettings_, btnByItems, btnByReport, btnFind, btnStats}) {
+  for (size_t mode = 0; mode < kWindowModes.size(); ++mode) {
+    QToolButton* button = ModeButton(kWindowModes[mode].Button, icons[mode], toolbar);
+    ClickOnKeys(this, QKeySequence(Qt::CTRL | kWindowModes[mode].Key), button);
     button->setCheckable(true);
     modes->addButton(button);
     toolbar->addWidget(button);
+    ConnectGuarded(button, &QToolButton::clicked, this, clicks[mode]);
+    if (mode == 0) btnSettings_ = button;
   }
   btnSettings_->setChecked(true);
+  auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton, toolbar);
+  ClickOnKeys(this, QKeySequence(Qt::CTRL | Qt::Key_Q), btnExit);
   toolbar->addWidget(btnExit);
   addToolBar(Qt::LeftToolBarArea, toolbar);
 
-  ConnectGuarded(btnSettings_, &QToolButton::clicked, this, [this] { btnSettingsClick(); });
-  ConnectGuarded(btnByItems, &QToolButton::clicked, this, [this] { btnByItemsClick(); });
-  ConnectGuarded(btnByReport, &QToolButton::clicked, this, [this] { btnByReportClick(); });
-  ConnectGuarded(btnFind, &QToolButton::clicked, this, [this] { btnFindClick(); });
-  ConnectGuarded(btnStats, &QToolButton::clicked, this, [this] { btnStatsClick(); });
   connect(btnExit, &QToolButton::clicked, this, &QWidget::close);
   return toolbar;
 }
@@ -301,6 +301,7 @@ void MainWindow::EnterSearchMode(SearchPanel panel) {
   if (pnlReports_->isHidden()) {
     // A card that fails to index must not keep the user out of the search mode, where another
     // card can be chosen: the error is shown and the mode is entered all the same.
+    SetReadOnlyFolder(reportFolder_);
     Guarded(this, [this] { frmSelectECR_Items_->Load(ToPath(reportFolder_)); });
     pnlSettings_->hide();
     pnlReports_->show();

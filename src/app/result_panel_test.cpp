@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
@@ -105,6 +106,29 @@ class ResultPanelTest : public QObject {
                                               Path("no/such/folder/wynik.txt") + "\". "),
              qPrintable(dialogs.boxes[0].text));
     QVERIFY(!std::filesystem::exists(folder_->Path() / "no"));
+  }
+
+  // The report folder is often the register's own SD card: a file chosen there, to save, to make
+  // a PDF of or to print into, is refused with an error box, and nothing is written.
+  void nothingIsWrittenIntoTheReportFolder() {
+    folder_->MakeFolder("journal/ABC12345678.001");
+    SetReadOnlyFolder(Path("journal"));
+    ResultPanel panel("frmResult");
+    panel.SetLines({"x"});
+    RecordedBoxes dialogs;
+    const QString inside = Path("journal/ABC12345678.001/wynik");
+    dialogs.saveAnswer = inside;
+    QTest::mouseClick(panel.SaveButton(), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(&panel, "btnPdf"), Qt::LeftButton);
+    dialogs.pdfAnswer = inside + ".pdf";
+    QTest::mouseClick(panel.PrintButton(), Qt::LeftButton);
+    SetReadOnlyFolder(QString());
+    const QString refused = "\" lies in the report folder, which the program never writes into.";
+    QCOMPARE(dialogs.boxes.size(), size_t(3));
+    QCOMPARE(dialogs.boxes[0].text, "The file \"" + inside + ".txt" + refused);
+    QCOMPARE(dialogs.boxes[1].text, "The file \"" + inside + ".pdf" + refused);
+    QCOMPARE(dialogs.boxes[2].text, "The file \"" + inside + ".pdf" + refused);
+    QVERIFY(QDir(Path("journal/ABC12345678.001")).isEmpty());
   }
 
   void anEmptyPanelSavesAnEmptyFileAndPrintsOnePage() {

@@ -62,8 +62,7 @@ CardChoice ChooseCard(CardSelector& selector, const CliOptions& options, bool al
 }  // namespace
 
 void ScanFolder(CardSelector& selector, const CliOptions& options) {
-  selector.Rescan(
-      std::filesystem::path(std::u8string(options.Folder.begin(), options.Folder.end())));
+  selector.Rescan(ArgumentPath(options.Folder));
 }
 
 CardChoice FindCard(CardSelector& selector, const CliOptions& options) {

@@ -2,6 +2,7 @@
 // conventions ("--opt value" or "--opt=value", global options before or after the command).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +36,11 @@ struct CliOptions {
   bool Has(const std::string& name) const { return Values.count(name) != 0; }
   std::optional<std::string> Get(const std::string& name) const;
 };
+
+// A file or folder named on the command line (UTF-8), as the file system's path.
+inline std::filesystem::path ArgumentPath(const std::string& argument) {
+  return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
+}
 
 // The options a command takes besides the global ones; nullptr for an unknown command.
 using CommandOptionsOf = std::function<const std::vector<std::string>*(const std::string&)>;

@@ -53,12 +53,12 @@ void WritePdf(const std::string& file, const CommandOutput& output) {
   const std::string pdf = PdfDocument(
       output.Listing ? LayOutListing(lines, font, kWholeA4Sheet) : LayOutTwoColumns(lines, font),
       font);
-  WriteWholeFile(std::filesystem::path(std::u8string(file.begin(), file.end())), pdf);
+  WriteWholeFile(ArgumentPath(file), pdf);
 }
 
 void WriteXlsx(const std::string& file, const CommandOutput& output) {
   if (!output.Table) throw UsageError("--xlsx writes a table: this result has none");
-  WriteTableXlsx(*output.Table, std::filesystem::path(std::u8string(file.begin(), file.end())));
+  WriteTableXlsx(*output.Table, ArgumentPath(file));
 }
 
 }  // namespace ej::cli

@@ -14,6 +14,7 @@
 #include "common/text.h"
 #include "common/version.h"
 #include "journal/card_registry.h"
+#include "journal/report_folder_guard.h"
 
 namespace ej::cli {
 namespace {
@@ -112,6 +113,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (options.Version) {
       WriteLines(out, {"ejcli " + VersionText()}, encoding);
       return 0;
+    }
+    for (const char* written : {"pdf", "xlsx"}) {
+      if (const auto file = options.Get(written)) {
+        RefuseWriteIntoReportFolder(ArgumentPath(*file), ArgumentPath(options.Folder), "The file");
+      }
     }
     const CommandOutput output = CommandNamed(options.Command)->Execute(options);
     if (const auto pdf = options.Get("pdf")) WritePdf(*pdf, output);

@@ -20,7 +20,7 @@ CommandOutput ExportCommand(const CliOptions& options) {
   const ExportFormat format = FormatValue(options.Get("format").value_or("csv"));
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
-  const std::filesystem::path folder(std::u8string(out->begin(), out->end()));
+  const std::filesystem::path folder = ArgumentPath(*out);
   const ExportCounts counts = *ExportJournal(selector, scope.Scope, scope.At(), folder, format);
   const std::string extension = format == ExportFormat::kCsv ? ".csv" : ".jsonl";
   CommandOutput output;

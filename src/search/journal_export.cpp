@@ -12,6 +12,7 @@
 #include "common/path_text.h"
 #include "journal/day_file_path.h"
 #include "journal/line_readers.h"
+#include "journal/report_folder_guard.h"
 #include "search/document_copy.h"
 #include "search/document_find.h"
 #include "search/report_list.h"
@@ -35,14 +36,6 @@ std::vector<std::string_view> DailyReportColumns() {
   std::vector<std::string_view> columns = {"register", "card", "report", "day_file", "date"};
   columns.insert(columns.end(), kLetters.begin(), kLetters.end());
   return columns;
-}
-
-// A folder inside the report folder, or the folder itself.
-bool InsideReportFolder(const fs::path& folder, const fs::path& reportFolder) {
-  std::error_code ignored;
-  const fs::path relative = fs::weakly_canonical(folder, ignored)
-                                .lexically_relative(fs::weakly_canonical(reportFolder, ignored));
-  return !relative.empty() && *relative.begin() != "..";
 }
 
 // The four tables' files, written beside their final names and put in place together.
@@ -239,10 +232,7 @@ class SaleLineRows {
 std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scope, CardPosition at,
                                           const fs::path& folder, ExportFormat format,
                                           const CardProgress& progress) {
-  if (InsideReportFolder(folder, selector.ReportFolder())) {
-    throw JournalError("The export folder \"" + PathText(folder) +
-                       "\" lies in the report folder, which the program never writes into");
-  }
+  RefuseWriteIntoReportFolder(folder, selector.ReportFolder(), "The export folder");
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
