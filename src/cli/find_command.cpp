@@ -1,6 +1,7 @@
 #include "cli/find_command.h"
 
 #include "cli/card_choice.h"
+#include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "common/typed_values.h"
 #include "search/found_documents_table.h"
@@ -65,10 +66,12 @@ FindCriteria ReadCriteria(const CliOptions& options) {
                         [](const std::string& v) { return TimeValue("time-from", v); });
   c.TimeTo =
       Optional(options, "time-to", [](const std::string& v) { return TimeValue("time-to", v); });
-  c.ReceiptFrom = Optional(options, "receipt-from",
-                           [](const std::string& v) { return NumberValue("receipt-from", v); });
-  c.ReceiptTo = Optional(options, "receipt-to",
-                         [](const std::string& v) { return NumberValue("receipt-to", v); });
+  c.ReceiptFrom = Optional(options, "receipt-from", [](const std::string& v) {
+    return IntegerValue("receipt-from", v, "receipt number");
+  });
+  c.ReceiptTo = Optional(options, "receipt-to", [](const std::string& v) {
+    return IntegerValue("receipt-to", v, "receipt number");
+  });
   return c;
 }
 
@@ -79,12 +82,14 @@ CommandOutput FindCommand(const CliOptions& options) {
   const TableFormat format = TableFormatOf(options.Get("format").value_or("text"));
   const std::optional<size_t> show =
       Optional(options, "show", [](const std::string& v) { return ShowIndex(v); });
+  const std::vector<std::string> showWarnings = ShowOptionWarnings(options);
 
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
   FoundDocuments found = *FindDocuments(selector, scope.Scope, scope.At(), criteria, {});
   CommandOutput output;
   output.Notices = scope.Warnings;
+  output.Notices.insert(output.Notices.end(), showWarnings.begin(), showWarnings.end());
   if (show) {
     if (*show > found.Entries.size()) {
       throw CommandError("--show " + std::to_string(*show) + " is past the last of " +

@@ -31,4 +31,11 @@ std::vector<std::string> IgnoredOptionWarnings(const CliOptions& options, const 
   return warnings;
 }
 
+std::vector<std::string> ShowOptionWarnings(const CliOptions& options) {
+  if (!options.Has("show")) return {};
+  if (options.Has("xlsx")) throw UsageError("--xlsx writes a list as a table: not with --show");
+  if (options.Get("format").value_or("text") == "text") return {};
+  return {"warning: --format applies only to a list, not to --show; ignored"};
+}
+
 }  // namespace ej::cli

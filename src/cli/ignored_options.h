@@ -20,4 +20,9 @@ struct OptionScope {
 std::vector<std::string> IgnoredOptionWarnings(const CliOptions& options, const std::string& by,
                                                const std::vector<OptionScope>& scopes);
 
+// --show prints one document's text, not a table: a --format csv or json beside it is ignored
+// with "warning: --format applies only to a list, not to --show; ignored"; a workbook cannot be
+// made of it (--xlsx with --show is a usage error). Nothing when --show is not given.
+std::vector<std::string> ShowOptionWarnings(const CliOptions& options);
+
 }  // namespace ej::cli

@@ -86,9 +86,7 @@ CommandOutput SearchCommand(const CliOptions& options) {
       format && TableFormatOf(*format) != TableFormat::kText) {
     table = TableFormatOf(*format);
   }
-  if (show && (table || options.Get("xlsx"))) {
-    throw UsageError("--format and --xlsx write the found list: not with --show");
-  }
+  std::vector<std::string> showWarnings = ShowOptionWarnings(options);
   CardSelector selector;
   SelectCard(selector, options);
   SetRange(range, selector.Choices(), inputs);
@@ -97,6 +95,7 @@ CommandOutput SearchCommand(const CliOptions& options) {
   CommandOutput output;
   output.Notices =
       IgnoredOptionWarnings(options, options.Get("by").value_or("vat"), kCriterionOptions);
+  output.Notices.insert(output.Notices.end(), showWarnings.begin(), showWarnings.end());
   if (show) {
     if (*show > result->Entries.size()) {
       throw CommandError("--show " + std::to_string(*show) + " is past the last of " +

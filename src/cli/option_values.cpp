@@ -13,19 +13,23 @@ DateTime DateValue(const std::string& option, const std::string& value) {
   }
 }
 
-int32_t NumberValue(const std::string& option, const std::string& value) {
+int32_t IntegerValue(const std::string& option, const std::string& value, const char* what) {
   if (const auto number = TryParseInteger(value)) return *number;
-  throw UsageError("invalid report number '" + value + "' for --" + option);
+  throw UsageError("invalid " + std::string(what) + " '" + value + "' for --" + option);
+}
+
+int32_t NumberValue(const std::string& option, const std::string& value) {
+  return IntegerValue(option, value, "report number");
 }
 
 size_t ShowIndex(const std::string& value) {
-  const int32_t k = NumberValue("show", value);
+  const int32_t k = IntegerValue("show", value, "entry number");
   if (k < 1) throw UsageError("invalid value '" + value + "' for --show: entries count from 1");
   return static_cast<size_t>(k);
 }
 
-size_t CountValue(const std::string& option, const std::string& value) {
-  const int32_t count = NumberValue(option, value);
+size_t CountValue(const std::string& option, const std::string& value, const char* what) {
+  const int32_t count = IntegerValue(option, value, what);
   if (count < 1)
     throw UsageError("invalid value '" + value + "' for --" + option + ": use 1 or more");
   return static_cast<size_t>(count);

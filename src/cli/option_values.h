@@ -13,14 +13,17 @@ namespace ej::cli {
 
 // "dd.MM.yyyy"
 DateTime DateValue(const std::string& option, const std::string& value);
-// A report number: decimal digits with an optional sign, within 32 bits.
+// A whole number: decimal digits with an optional sign, within 32 bits. The message of a value
+// that is not one names what the option takes (`what`: "report number", "receipt number").
+int32_t IntegerValue(const std::string& option, const std::string& value, const char* what);
+// A report number (--from and --to with numbers).
 int32_t NumberValue(const std::string& option, const std::string& value);
 
 // --show K: a found entry, counted from 1.
 size_t ShowIndex(const std::string& value);
 
-// A count of one or more (--top N).
-size_t CountValue(const std::string& option, const std::string& value);
+// A count of one or more of `what` (--top N: "number of items").
+size_t CountValue(const std::string& option, const std::string& value, const char* what);
 
 // Reads the value of `option`, if given, with `read`.
 template <typename Read>

@@ -1,6 +1,7 @@
 #include "cli/stats_command.h"
 
 #include "cli/card_choice.h"
+#include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "common/journal_error.h"
 #include "common/range_messages.h"
@@ -24,12 +25,12 @@ CommandOutput StatsCommand(const CliOptions& options) {
   request.From =
       Optional(options, "from", [](const std::string& v) { return DateValue("from", v); });
   request.To = Optional(options, "to", [](const std::string& v) { return DateValue("to", v); });
-  request.Top = Optional(options, "top", [](const std::string& v) { return CountValue("top", v); });
+  request.Top = Optional(
+      options, "top", [](const std::string& v) { return CountValue("top", v, "number of items"); });
   const TableFormat format = TableFormatOf(options.Get("format").value_or("text"));
   CommandOutput output;
-  if (request.Top && request.View != StatsView::kItem) {
-    output.Notices.push_back("--top is ignored without --by item");
-  }
+  output.Notices =
+      IgnoredOptionWarnings(options, options.Get("by").value_or(""), {{"top", {"item"}}});
   if (request.From && request.To && *request.To < *request.From) {
     throw JournalError(kDefaultIncorrectPeriodMsg);
   }
