@@ -3,7 +3,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/cp1250.h"
@@ -107,6 +110,14 @@ lxw_error WriteWorkbook(const TableSource& table, const std::string& file) {
   return error != LXW_NO_ERROR ? error : closed;
 }
 
+// Creates (or empties) the file; 0, or the errno of the failure.
+int CreateEmptyFile(const std::filesystem::path& file) {
+  errno = 0;
+  const std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  if (stream) return 0;
+  return errno != 0 ? errno : EIO;
+}
+
 }  // namespace
 
 bool XlsxAvailable() { return true; }
@@ -114,6 +125,12 @@ bool XlsxAvailable() { return true; }
 void WriteTableXlsx(const TableSource& table, const std::filesystem::path& path) {
   std::filesystem::path partial = path;
   partial += ".new";
+  // The library prints its own complaint on standard error when it cannot create the file: the
+  // file is created here first, so that only the program's message tells why.
+  if (const int created = CreateEmptyFile(partial); created != 0) {
+    throw JournalError("Cannot create file \"" + PathText(path) + "\". " +
+                       Utf8ToCp1250(std::generic_category().message(created)));
+  }
   const std::u8string name = partial.u8string();
   const lxw_error error =
       WriteWorkbook(table, std::string(reinterpret_cast<const char*>(name.data()), name.size()));
