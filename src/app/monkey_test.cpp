@@ -33,7 +33,9 @@
 #include "app/report_panel.h"
 #include "app/result_panel.h"
 #include "app/stats_panel.h"
+#include "app/table_model.h"
 #include "app/user_folder.h"
+#include "app/window_modes.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
 #include "common/journal_error.h"
@@ -172,10 +174,13 @@ class MonkeyTest : public QObject {
   Q_OBJECT
 
  private:
+  // An action, and whether it did its work (false: nothing to do in the window's state); what a
+  // user does first who wants it to do its work, where that is more than entering a mode.
   struct Action {
-    const char* name;
+    QString name;
     int weight;
-    std::function<void()> act;
+    std::function<bool()> act;
+    std::function<void()> prepare = {};
   };
 
   std::mt19937 random_;
@@ -189,6 +194,7 @@ class MonkeyTest : public QObject {
   QMap<QString, bool> cardReads_;  // whether ejcli can index a card ("ECR|card")
   bool failed_ = false;
   int comparisons_ = 0;
+  QMap<QString, int> ran_;  // how often each action did its work
 
   template <typename Widget = QWidget>
   Widget* C(const char* name, const char* container = nullptr) {
@@ -260,32 +266,34 @@ class MonkeyTest : public QObject {
 
   // Runs the item search by `trigger` (the button, Enter in the name field or Ctrl+Enter) and
   // compares what it shows.
-  void SearchItems(const std::function<void()>& trigger) {
+  bool SearchItems(const std::function<void()>& trigger) {
     auto* button = C<QPushButton>("btnSearchItems");
-    if (!button->isVisible() || !button->isEnabled()) return;
+    if (!button->isVisible() || !button->isEnabled()) return false;
     const auto card = CardArgs();
     const ItemSearchInputs inputs = C<ItemPanel>("pnlByItems")->ReadInputs();
     const size_t before = boxes_->boxes.size();
     trigger();
     lastSearch_.clear();
-    if (!card || !CardReads(*card)) return;
+    if (!card || !CardReads(*card)) return true;
     const QStringList args = QStringList{"search"} + *card + ItemArgs(inputs);
     const bool listing = ItemResultKindOf(inputs) == ItemResultKind::kListing;
     Compare("the item search", args, before,
             listing ? Saved(C<ResultPanel>("frmResultListing")->Lines()) : ShownEntries());
     if (!listing) lastSearch_ = args;
+    return true;
   }
 
-  void SearchReports(const std::function<void()>& trigger) {
+  bool SearchReports(const std::function<void()>& trigger) {
     auto* button = C<QPushButton>("btnSearchReports");
-    if (!button->isVisible() || !button->isEnabled()) return;
+    if (!button->isVisible() || !button->isEnabled()) return false;
     const auto card = CardArgs();
     const ReportSearchInputs inputs = C<ReportPanel>("pnlByReports")->ReadInputs();
     const size_t before = boxes_->boxes.size();
     trigger();
-    if (!card || !CardReads(*card)) return;
+    if (!card || !CardReads(*card)) return true;
     Compare("the report search", QStringList{"report"} + *card + ReportArgs(inputs), before,
             Saved(C<ResultPanel>("frmResult")->Lines()));
+    return true;
   }
 
   // The table of documents found, as ejcli's text lines in the journal's bytes.
@@ -302,16 +310,16 @@ class MonkeyTest : public QObject {
     return text;
   }
 
-  void FindDocuments(const std::function<void()>& trigger) {
+  bool FindDocuments(const std::function<void()>& trigger) {
     auto* button = C<QPushButton>("btnFindDocuments");
-    if (!button->isVisible() || !button->isEnabled()) return;
+    if (!button->isVisible() || !button->isEnabled()) return false;
     const auto card = CardArgs();
     FindCriteria criteria;
     try {
       criteria = C<FindPanel>("pnlFind")->ReadCriteria();
     } catch (const JournalError&) {
       trigger();  // a field typed only in part: the window says so
-      return;
+      return true;
     }
     const QStringList args = FindArgs(criteria, C<FindPanel>("pnlFind")->ReadScope());
     const size_t before = boxes_->boxes.size();
@@ -322,21 +330,26 @@ class MonkeyTest : public QObject {
     while (window_->Searching() && wait.elapsed() < kSlowHandlerMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    if (window_->Searching()) return Fail("a search over many cards did not end");
+    if (window_->Searching()) {
+      Fail("a search over many cards did not end");
+      return true;
+    }
     lastFind_ = QStringList{"find"} + (card ? card->mid(0, 5) : QStringList()) + args;
     // A search over every register reads every card; one that cannot be read fails it.
-    if (!card || (args.contains("all") ? !EveryCardReads() : !CardReads(*card))) return;
+    if (!card || (args.contains("all") ? !EveryCardReads() : !CardReads(*card))) return true;
     if (boxes_->boxes.size() > before && FoundTable() != previous) {
-      return Fail("a failed search changed the table");
+      Fail("a failed search changed the table");
+      return true;
     }
     Compare("the search over many cards", lastFind_, before, FoundTable());
+    return true;
   }
 
   // The check button, or a scope from its menu: the findings' headings are ejcli audit's.
-  void CheckCards() {
+  bool CheckCards() {
     auto* button = AnyOf<QToolButton>({"btnCheck"});
     const auto card = CardArgs();
-    if (button == nullptr || !button->isEnabled() || !card) return;
+    if (button == nullptr || !button->isEnabled() || !card) return false;
     const char* actions[] = {"actCheckCard", "actCheckRegister", "actCheckAll"};
     const int pick = Pick(4);
     QStringList args = {"audit", card->at(0)};
@@ -354,10 +367,13 @@ class MonkeyTest : public QObject {
     while (window_->Searching() && wait.elapsed() < kSlowHandlerMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    if (window_->Searching()) return Fail("a check over many cards did not end");
+    if (window_->Searching()) {
+      Fail("a check over many cards did not end");
+      return true;
+    }
     ++comparisons_;
     const ProgramRun cli = Ejcli(args);
-    if (cli.Status != 0 && cli.Status != 3) return;  // a card that cannot be read
+    if (cli.Status != 0 && cli.Status != 3) return true;  // a card that cannot be read
     QStringList expected;
     for (const QByteArray& row : cli.Out.split('\n')) {
       const QList<QByteArray> fields = row.trimmed().split('\t');
@@ -374,13 +390,14 @@ class MonkeyTest : public QObject {
       Fail(QString("the check differs from ejcli\n  ejcli %1\n  window:\n    %2\n  ejcli:\n    %3")
                .arg(args.join(' '), shown.join("\n    "), expected.join("\n    ")));
     }
+    return true;
   }
 
   // A statistics view: the table holds what ejcli stats prints for it.
-  void ShowStatistics() {
+  bool ShowStatistics() {
     auto* button = AnyOf<QPushButton>({"btnShowStats"});
     const auto card = CardArgs();
-    if (button == nullptr || !button->isEnabled() || !card) return;
+    if (button == nullptr || !button->isEnabled() || !card) return false;
     auto* views = C<QComboBox>("cbStatsView");
     views->setCurrentIndex(Pick(views->count()));
     const StatsRequest request = C<StatsPanel>("pnlStats")->ReadRequest();
@@ -392,8 +409,14 @@ class MonkeyTest : public QObject {
     while (window_->Searching() && wait.elapsed() < kSlowHandlerMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    if (window_->Searching()) return Fail("statistics over many cards did not end");
-    if (boxes_->boxes.size() > before) return;  // a period the wrong way round, a broken card
+    if (window_->Searching()) {
+      Fail("statistics over many cards did not end");
+      return true;
+    }
+    if (boxes_->boxes.size() > before) return true;  // a period the wrong way round, a broken card
+    // The chosen card's figures come from its model, read up to a broken day file, where ejcli
+    // reads none: as for a search over many cards, there is nothing to compare.
+    if (scope == CardScope::kCard ? !CardReads(*card) : !EveryCardReads()) return true;
     QStringList args = {"stats", card->at(0), "--by",
                         QString::fromLatin1(StatsViewName(request.View))};
     if (scope == CardScope::kEveryRegister)
@@ -406,17 +429,14 @@ class MonkeyTest : public QObject {
     if (request.Top) args << "--top" << QString::number(*request.Top);
     if (request.From) args << "--from" << ToQDate(*request.From).toString("dd.MM.yyyy");
     if (request.To) args << "--to" << ToQDate(*request.To).toString("dd.MM.yyyy");
-    const QAbstractItemModel* model = C<QTableView>("tvStats")->model();
+    // The figures as saved: the table shows the same in the captions' words.
     QByteArray shown;
-    for (int row = -1; row < model->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < model->columnCount(); ++column) {
-        cells << (row < 0 ? model->headerData(column, Qt::Horizontal).toString()
-                          : model->index(row, column).data().toString());
-      }
-      shown += QByteArray::fromStdString(ToJournal(cells.join('\t'))) + "\r\n";
+    for (const std::string& line :
+         testing::TableLines(*Control<TableModel>(window_.get(), "mdlStats")->Source())) {
+      shown += QByteArray::fromStdString(line) + "\r\n";
     }
     Compare("the statistics", args, before, shown);
+    return true;
   }
 
   bool EveryCardReads() {
@@ -426,13 +446,13 @@ class MonkeyTest : public QObject {
                .Status == 0;
   }
 
-  void UseFoundDocuments() {
+  bool UseFoundDocuments() {
     auto* table = C<QTableView>("tvFound");
     const int rows = table->model()->rowCount();
-    if (!table->isVisible() || rows == 0) return;
+    if (!table->isVisible() || rows == 0) return false;
     const int row = Pick(rows);
     table->selectRow(row);
-    if (lastFind_.isEmpty()) return;
+    if (lastFind_.isEmpty()) return true;
     // The row's place among ejcli's lines, where its text is there once.
     const QList<QByteArray> lines = Ejcli(lastFind_).Out.split('\n');
     QStringList cells;
@@ -440,14 +460,15 @@ class MonkeyTest : public QObject {
       cells << table->model()->index(row, column).data().toString();
     }
     const QByteArray text = QByteArray::fromStdString(ToJournal(cells.join('\t'))) + "\r";
-    if (lines.count(text) != 1) return;
+    if (lines.count(text) != 1) return true;
     Compare("the found document's text",
             lastFind_ + QStringList{"--show", QString::number(lines.indexOf(text) + 1)},
             boxes_->boxes.size(), Saved(C<ResultPanel>("frmResultFind")->Lines()));
+    return true;
   }
 
-  void FillFindField() {
-    if (!C("pnlFind")->isVisible()) return;
+  bool FillFindField() {
+    if (!C("pnlFind")->isVisible()) return false;
     static const char* const kTexts[] = {"SER", "kawa", "żółty", "KASJER 1", "PŁATNOŚCI", ""};
     static const char* const kAmounts[] = {"", "10", "44,46", "100.5", "5", "12,"};
     static const char* const kTimes[] = {"", "08:00", "12:30", "21:00", "23:59", "1"};
@@ -466,10 +487,11 @@ class MonkeyTest : public QObject {
     } else if (Chance(70)) {
       testing::Type(edit, QString::number(Pick(500)));
     }
+    return true;
   }
 
   // The shown panel's search, by its button or by Ctrl+Enter.
-  void Search() {
+  bool Search() {
     const bool byKey = Chance(30);
     auto press = [this, byKey](const char* button) {
       return [this, byKey, button] {
@@ -480,9 +502,9 @@ class MonkeyTest : public QObject {
         }
       };
     };
-    SearchItems(press("btnSearchItems"));
-    SearchReports(press("btnSearchReports"));
-    FindDocuments(press("btnFindDocuments"));
+    // One search panel is shown at a time.
+    return SearchItems(press("btnSearchItems")) || SearchReports(press("btnSearchReports")) ||
+           FindDocuments(press("btnFindDocuments"));
   }
 
   // The text shown for the selected found entry, against ejcli --show.
@@ -504,31 +526,43 @@ class MonkeyTest : public QObject {
     return usable.empty() ? nullptr : usable[static_cast<size_t>(Pick(int(usable.size())))];
   }
 
-  void ChooseIn(QComboBox* list) {
-    if (list != nullptr && list->count() > 0) list->setCurrentIndex(Pick(list->count()));
+  bool ChooseIn(QComboBox* list) {
+    if (list == nullptr || list->count() == 0) return false;
+    list->setCurrentIndex(Pick(list->count()));
+    return true;
   }
 
-  void PickDate() {
+  bool PickDate() {
     auto* picker =
         AnyOf<QDateEdit>({"dtpFromDate", "dtpToDate", "dtpFromDateReport", "dtpToDateReport"});
-    if (picker != nullptr) picker->setDate(picker->date().addDays(Pick(41) - 20));
+    if (picker == nullptr) return false;
+    picker->setDate(picker->date().addDays(Pick(41) - 20));
+    return true;
   }
 
-  void TypeName() {
+  // Types a name, choosing a criterion with a name first when the field is disabled, as a user
+  // who wants to type one does.
+  bool TypeName() {
     auto* field = C<QLineEdit>("eItemName");
-    if (!field->isEnabled()) return;
+    if (!field->isEnabled()) {
+      auto* criterion = AnyOf<QRadioButton>({"rbItemName", "rbItemVAT"});
+      if (criterion == nullptr) return false;
+      criterion->click();
+    }
+    if (!field->isEnabled()) return false;
     static const char* const kTexts[] = {"SER",   "CHLEB", "ż", "ser żółty gouda",
                                          "mleko", "x",     "",  "PIEROGI RUSKIE 1KG",
                                          "€",     "日本"};
     field->clear();
     testing::Type(field, QString::fromUtf8(kTexts[Pick(std::size(kTexts))]));
     if (Chance(30)) SearchItems([field] { QTest::keyClick(field, Qt::Key_Return); });
+    return true;
   }
 
-  void UseFoundEntries() {
+  bool UseFoundEntries() {
     auto* list = C<QListView>("lbReceipts");
     const int rows = list->model()->rowCount();
-    if (!list->isVisible() || rows == 0) return;
+    if (!list->isVisible() || rows == 0) return false;
     if (Chance(50)) {
       list->setCurrentIndex(list->model()->index(Pick(rows), 0));
     } else {
@@ -536,14 +570,15 @@ class MonkeyTest : public QObject {
       QTest::keyClick(list, Chance(70) ? Qt::Key_Down : Qt::Key_Up);
     }
     CompareSelectedEntry();
+    return true;
   }
 
-  void UseResultView() {
+  bool UseResultView() {
     JournalTextView* view = nullptr;
     for (auto* candidate : window_->findChildren<JournalTextView*>()) {
       if (candidate->isVisible() && Chance(60)) view = candidate;
     }
-    if (view == nullptr) return;
+    if (view == nullptr) return false;
     view->setFocus();
     static const QKeyCombination kKeys[] = {Qt::Key_PageDown,
                                             Qt::Key_Down,
@@ -555,101 +590,202 @@ class MonkeyTest : public QObject {
                                             QKeyCombination(Qt::ControlModifier, Qt::Key_End)};
     const QKeyCombination key = kKeys[Pick(std::size(kKeys))];
     QTest::keyClick(view, key.key(), key.keyboardModifiers());
+    return true;
   }
 
   // Saves a shown panel through the seam into a temporary file: the file holds its lines.
-  void SavePanel() {
+  bool SavePanel() {
     std::vector<ResultPanel*> shown;
     for (auto* panel : window_->findChildren<ResultPanel*>()) {
       if (panel->isVisible()) shown.push_back(panel);
     }
-    if (shown.empty()) return;
+    if (shown.empty()) return false;
     ResultPanel* panel = shown[static_cast<size_t>(Pick(int(shown.size())))];
     const QString file = QString::fromStdString((home_->Path() / "saved.txt").string());
     QFile::remove(file);
     boxes_->saveAnswer = Chance(80) ? std::optional<QString>(file) : std::nullopt;
     Control<QToolButton>(panel, "btnSave")->click();
-    if (!boxes_->saveAnswer) return;
+    if (!boxes_->saveAnswer) return true;
     QFile saved(file);
     if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != Saved(panel->Lines())) {
       Fail("the saved file differs from the panel " + panel->objectName());
     }
+    return true;
   }
 
-  void PrintPanel() {
+  bool PrintPanel() {
     for (auto* panel : window_->findChildren<ResultPanel*>()) {
       if (!panel->isVisible()) continue;
       boxes_->pdfAnswer = Chance(30) ? std::optional<QString>(QString::fromStdString(
                                            (home_->Path() / "printed.pdf").string()))
                                      : std::nullopt;
       Control<QToolButton>(panel, "btnPrint")->click();
-      return;
+      return true;
+    }
+    return false;
+  }
+
+  // Presses a mode's button, or its key: its button is checked then.
+  bool EnterMode(const WindowMode& mode, bool byKey) {
+    auto* button = C<QToolButton>(mode.Button);
+    if (byKey) {
+      QTest::keyClick(window_.get(), mode.Key, Qt::ControlModifier);
+    } else {
+      button->click();
+    }
+    if (!button->isChecked()) {
+      Fail(QString("%1 did not enter the mode of %2")
+               .arg(byKey ? QKeySequence(Qt::CTRL | mode.Key).toString() : "its button")
+               .arg(mode.Button));
+    }
+    return true;
+  }
+
+  void EnterMode(const char* button) {
+    for (const WindowMode& mode : kWindowModes) {
+      if (QString(mode.Button) == button) EnterMode(mode, false);
     }
   }
 
+  // A search of this card that finds documents: every Find field emptied, every kind ticked.
+  void PrepareFoundDocuments() {
+    EnterMode("btnFind");
+    for (const char* field :
+         {"eFindText", "eFindTotal", "eFindTotalMin", "eFindTotalMax", "eFindTimeFrom",
+          "eFindTimeTo", "eFindReceiptFrom", "eFindReceiptTo"}) {
+      C<QLineEdit>(field)->clear();
+    }
+    for (const char* box : {"chFindFrom", "chFindTo", "chFindReceipts", "chFindCancelled",
+                            "chFindNonFiscal", "chFindReports"}) {
+      auto* check = C<QCheckBox>(box);
+      if (check->isChecked() != (QString(box) != "chFindFrom" && QString(box) != "chFindTo")) {
+        check->click();
+      }
+    }
+    C<QRadioButton>("rbFindCard")->click();
+    Search();
+  }
+
+  // An item search that finds entries: the card's daily reports over all its numbers.
+  void PrepareFoundEntries() {
+    EnterMode("btnByItems");
+    C<QRadioButton>("rbReports")->click();
+    C<QRadioButton>("rbByRptNUmItems")->click();
+    auto* from = C<QComboBox>("cbFromRptNumItems");
+    auto* to = C<QComboBox>("cbToRptNumItems");
+    from->setCurrentIndex(0);
+    to->setCurrentIndex(to->count() - 1);
+    Search();
+  }
+
   std::vector<Action> Actions() {
-    return {
-        {"mode button", 4,
-         [this] {
-           const char* modes[] = {"btnSettings", "btnByItems", "btnByReport", "btnFind"};
-           C<QToolButton>(modes[Pick(4)])->click();
-         }},
-        {"mode key", 2,
-         [this] {
-           const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
-           QTest::keyClick(window_.get(), keys[Pick(4)], Qt::ControlModifier);
-         }},
-        {"register list", 2, [this] { ChooseIn(AnyOf<QComboBox>({"cbEcrID"})); }},
-        {"card list", 3, [this] { ChooseIn(AnyOf<QComboBox>({"cbSDID"})); }},
+    // Every mode by its button and by its key, from the window's own list of modes.
+    std::vector<Action> actions;
+    for (const WindowMode& mode : kWindowModes) {
+      actions.push_back({QString("%1 button").arg(mode.Button), 1,
+                         [this, &mode] { return EnterMode(mode, false); }});
+      actions.push_back({QKeySequence(Qt::CTRL | mode.Key).toString() + " key", 1,
+                         [this, &mode] { return EnterMode(mode, true); }});
+    }
+    const std::vector<Action> others = {
+        {"register list", 2, [this] { return ChooseIn(AnyOf<QComboBox>({"cbEcrID"})); }},
+        {"card list", 3, [this] { return ChooseIn(AnyOf<QComboBox>({"cbSDID"})); }},
         {"radio button", 8,
          [this] {
            auto* button = AnyOf<QRadioButton>(
-               {"rbItemName", "rbVAT", "rbItemVAT", "rbCancelled", "rbNoFiscalReceipts",
-                "rbReports", "rbFullName", "rbConstName", "rbByRptNUmItems", "rbByPeriodItems",
-                "rbByMonth", "rbByPeriod", "rbByNumber", "rbShort", "rbFull", "rbFindCard",
-                "rbFindRegister", "rbFindAll"});
+               {"rbItemName",         "rbVAT",           "rbItemVAT",   "rbCancelled",
+                "rbNoFiscalReceipts", "rbReports",       "rbFullName",  "rbConstName",
+                "rbByRptNUmItems",    "rbByPeriodItems", "rbByMonth",   "rbByPeriod",
+                "rbByNumber",         "rbShort",         "rbFull",      "rbFindCard",
+                "rbFindRegister",     "rbFindAll",       "rbStatsCard", "rbStatsRegister",
+                "rbStatsAll"});
            if (button != nullptr) button->click();
+           return button != nullptr;
          }},
         {"check box", 3,
          [this] {
            auto* box = AnyOf<QCheckBox>({"chExcise", "chFindFrom", "chFindTo", "chFindReceipts",
-                                         "chFindCancelled", "chFindNonFiscal", "chFindReports"});
+                                         "chFindCancelled", "chFindNonFiscal", "chFindReports",
+                                         "chStatsFrom", "chStatsTo"});
            if (box != nullptr) box->click();
+           return box != nullptr;
          }},
-        {"find field", 4, [this] { FillFindField(); }},
-        {"found document", 3, [this] { UseFoundDocuments(); }},
-        {"date picker", 3, [this] { PickDate(); }},
+        {"find field", 4, [this] { return FillFindField(); }},
+        {"found document", 3, [this] { return UseFoundDocuments(); },
+         [this] { PrepareFoundDocuments(); }},
+        {"date picker", 3, [this] { return PickDate(); }},
         {"number or month list", 3,
          [this] {
-           ChooseIn(AnyOf<QComboBox>({"cbFromRptNumItems", "cbToRptNumItems", "cbFromReportNum",
-                                      "cbToReportNum", "cbByMonth", "cbVAT"}));
+           return ChooseIn(
+               AnyOf<QComboBox>({"cbFromRptNumItems", "cbToRptNumItems", "cbFromReportNum",
+                                 "cbToReportNum", "cbByMonth", "cbVAT"}));
          }},
-        {"name field", 3, [this] { TypeName(); }},
-        {"search", 8, [this] { Search(); }},
-        {"found entry", 6, [this] { UseFoundEntries(); }},
-        {"result view keys", 2, [this] { UseResultView(); }},
-        {"check button", 2, [this] { CheckCards(); }},
-        {"statistics", 2, [this] { ShowStatistics(); }},
+        {"name field", 3, [this] { return TypeName(); }},
+        {"search", 8, [this] { return Search(); }},
+        {"found entry", 6, [this] { return UseFoundEntries(); }, [this] { PrepareFoundEntries(); }},
+        {"result view keys", 2, [this] { return UseResultView(); }},
+        {"check button", 2, [this] { return CheckCards(); }},
+        {"statistics", 2, [this] { return ShowStatistics(); }},
         {"info button", 1,
          [this] {
-           if (auto* info = AnyOf<QToolButton>({"btnInfo"})) info->click();
+           auto* info = AnyOf<QToolButton>({"btnInfo"});
+           if (info != nullptr) info->click();
+           return info != nullptr;
          }},
         {"load button", 1,
          [this] {
-           if (auto* load = AnyOf<QToolButton>({"btnLoad"})) load->click();
+           auto* load = AnyOf<QToolButton>({"btnLoad"});
+           if (load != nullptr) load->click();
+           return load != nullptr;
          }},
         {"folder button", 1,
          [this] {
-           if (!C("BitBtn1")->isVisible()) return;
+           if (!C("BitBtn1")->isVisible()) return false;
            boxes_->folderAnswer = Chance(70) ? std::optional<QString>(folder_) : std::nullopt;
            C<QToolButton>("BitBtn1")->click();
+           return true;
          }},
-        {"save button", 1, [this] { SavePanel(); }},
-        {"print button", 1, [this] { PrintPanel(); }},
+        {"save button", 1, [this] { return SavePanel(); }},
+        {"print button", 1, [this] { return PrintPanel(); }},
     };
+    actions.insert(actions.end(), others.begin(), others.end());
+    return actions;
   }
 
-  void Run(qint64 milliseconds) {
+  void Perform(const Action& action, int& count) {
+    log_ << QString("%1. %2").arg(++count).arg(action.name);
+    QElapsedTimer timer;
+    timer.start();
+    if (action.act()) ++ran_[action.name];
+    QCoreApplication::processEvents();
+    if (timer.elapsed() > kSlowHandlerMs) {
+      Fail(QString("%1 took %2 ms").arg(action.name).arg(timer.elapsed()));
+    }
+  }
+
+  // On the sample every action can do its work: one that has not done it yet gets further tries,
+  // after what a user would do first for it, or else in every mode in turn, each after another
+  // action and some after a search, and fails the test if it never does.
+  void EveryActionRuns(const std::vector<Action>& actions,
+                       std::discrete_distribution<size_t>& choose, int& count) {
+    constexpr int kTries = 300;
+    for (const Action& action : actions) {
+      for (int attempt = 0; ran_.value(action.name) == 0 && attempt < kTries && !failed_;
+           ++attempt) {
+        if (action.prepare) {
+          action.prepare();
+        } else {
+          EnterMode(kWindowModes[static_cast<size_t>(attempt) % kWindowModes.size()], false);
+          Perform(actions[choose(random_)], count);
+          if (attempt % 2 == 1) Search();
+        }
+        Perform(action, count);
+      }
+      if (ran_.value(action.name) == 0) Fail(QString("\"%1\" never did its work").arg(action.name));
+    }
+  }
+
+  void Run(qint64 milliseconds, bool everyAction) {
     const std::vector<Action> actions = Actions();
     std::vector<int> weights;
     for (const Action& action : actions) weights.push_back(action.weight);
@@ -657,19 +793,16 @@ class MonkeyTest : public QObject {
     QElapsedTimer total;
     total.start();
     int count = 0;
-    while (total.elapsed() < milliseconds && !failed_) {
-      const Action& action = actions[choose(random_)];
-      log_ << QString("%1. %2").arg(++count).arg(action.name);
-      QElapsedTimer timer;
-      timer.start();
-      action.act();
-      QCoreApplication::processEvents();
-      if (timer.elapsed() > kSlowHandlerMs) {
-        Fail(QString("%1 took %2 ms").arg(action.name).arg(timer.elapsed()));
-      }
-    }
-    qInfo("%s: %d actions, %d results compared with ejcli, %zu message boxes",
-          qPrintable(QTest::currentDataTag()), count, comparisons_, boxes_->boxes.size());
+    while (total.elapsed() < milliseconds && !failed_) Perform(actions[choose(random_)], count);
+    if (everyAction && !failed_) EveryActionRuns(actions, choose, count);
+    QStringList ran;
+    for (const Action& action : actions)
+      ran << QString("%1 %2").arg(action.name).arg(ran_.value(action.name));
+    qInfo(
+        "%s: %d actions, %d results compared with ejcli, %zu message boxes; each action's work "
+        "done: %s",
+        qPrintable(QTest::currentDataTag()), count, comparisons_, boxes_->boxes.size(),
+        qPrintable(ran.join(", ")));
   }
 
   static qint64 Budget() {
@@ -718,8 +851,9 @@ class MonkeyTest : public QObject {
     log_.clear();
     failed_ = false;
     comparisons_ = 0;
+    ran_.clear();
     cardReads_.clear();
-    Run(Budget());
+    Run(Budget(), folder == "sample");
     window_.reset();
     boxes_.reset();
     SetLocalAppDataFolderForTests({});
