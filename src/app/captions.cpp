@@ -23,6 +23,7 @@ enum class Target {
   kViewNames,     // the statistics views' names, parted by "|"
   kChartTitles,   // the statistics charts' titles, parted by "|"
   kWeekdays,      // the weekdays' names, Monday first, parted by "|"
+  kColumnHeads,   // a table's heads by column name, "name:Head" parted by "|"
   kCheckCount,    // the status bar's count of a check's errors (%1) and notices (%2)
   kPeriodMessage,
   kNumbersMessage,
@@ -72,7 +73,7 @@ const CaptionRead kReads[] = {
     {kMain, "rbShort", "Short", "rbShort", nullptr, Target::kCaption},
     {kMain, "rbLong", "Full", "rbFull", nullptr, Target::kCaption},
     {kMain, "rbCancelled", "Cancelled receipts", "rbCancelled", nullptr, Target::kCaption},
-    {kMain, "rbNoFiscalReceipts", "No fiscal documents", "rbNoFiscalReceipts", nullptr,
+    {kMain, "rbNoFiscalReceipts", "Non-fiscal documents", "rbNoFiscalReceipts", nullptr,
      Target::kCaption},
     {kMain, "rbByRptNUmItems", "by report number:", "rbByRptNUmItems", nullptr, Target::kCaption},
     {kMain, "lblFromRptNumItems", "From number:", "lblFromRptNumItems", nullptr, Target::kCaption},
@@ -82,7 +83,7 @@ const CaptionRead kReads[] = {
     {kMain, "gbItemsSearch", "Item search", "gbItemsSearch", nullptr, Target::kLeadingBlank},
     {kMain, "chExcise", "Excise goods", "chExcise", nullptr, Target::kCaption},
     {kMain, "rbFullName", "Full name", "rbFullName", nullptr, Target::kCaption},
-    {kMain, "rbConstName", "Constaints name", "rbConstName", nullptr, Target::kCaption},
+    {kMain, "rbConstName", "Name contains", "rbConstName", nullptr, Target::kCaption},
     {kMain, "btnFind", "Find", "btnFind", nullptr, Target::kCaption},
     {kMain, "gbFindScope", "Scope", "gbFindScope", nullptr, Target::kFramed},
     {kMain, "rbFindCard", "this card", "rbFindCard", nullptr, Target::kCaption},
@@ -132,6 +133,11 @@ const CaptionRead kReads[] = {
      "items|Sales per cashier",
      "frmStats", nullptr, Target::kChartTitles},
     {kMain, "StatsWeekdays", "Mon|Tue|Wed|Thu|Fri|Sat|Sun", "frmStats", nullptr, Target::kWeekdays},
+    {kMain, "StatsColumns",
+     "day:Day|month:Month|weekday:Weekday|hour:Hour|cashier:Cashier|receipts:Receipts|"
+     "cancelled:Cancelled|cancelled_value:Cancelled value|sales_:Sales |vat_:VAT |sales:Sales|"
+     "vat:VAT|name:Item|quantity:Quantity|amount:Amount|total:Total",
+     "mdlStats", nullptr, Target::kColumnHeads},
     {kMain, "btnSaveChart", "Save chart as PNG...", "btnSaveChart", nullptr, Target::kCaption},
     {kMain, "btnPrintChart", "Print chart...", "btnPrintChart", nullptr, Target::kCaption},
     {kMain, "btnCopyStats", "Copy", "btnCopyStats", nullptr, Target::kCaption},
@@ -219,6 +225,9 @@ void Apply(QWidget& window, const CaptionRead& read, const QString& text, RangeM
       break;
     case Target::kWeekdays:
       control->setProperty("weekdayNames", text.split('|'));
+      break;
+    case Target::kColumnHeads:
+      control->setProperty("columnHeads", text.split('|'));
       break;
     case Target::kFoundCount:
       control->setProperty(kFoundCountProperty, text);

@@ -14,7 +14,10 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "app/table_model.h"
 #include "app/window_test_support.h"
+#include "common/cp1250.h"
+#include "common/ini_file.h"
 #include "testing/temp_folder.h"
 
 namespace ej::app {
@@ -44,22 +47,33 @@ class StatsModeTest : public QObject {
     return QString::fromUtf8(ejcli.Out).split('\n', Qt::SkipEmptyParts);
   }
 
-  // The table's head and rows as ejcli's text lines: the cells parted by TAB.
-  QStringList TableLines() {
-    const QAbstractItemModel* model = C<QTableView>("tvStats")->model();
-    QStringList lines, head;
-    for (int column = 0; column < model->columnCount(); ++column) {
-      head << model->headerData(column, Qt::Horizontal).toString();
-    }
-    lines << head.join('\t');
-    for (int row = 0; row < model->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < model->columnCount(); ++column) {
-        cells << model->index(row, column).data().toString();
-      }
-      lines << cells.join('\t');
+  // The table's figures as ejcli's text lines, as its CSV and Excel files are written.
+  QStringList FigureLines() {
+    const TableSource* table = Control<TableModel>(window_.get(), "mdlStats")->Source();
+    if (table == nullptr) return {};
+    QStringList lines;
+    for (const std::string& line : testing::TableLines(*table)) {
+      lines << QString::fromStdString(Cp1250ToUtf8(line));
     }
     return lines;
+  }
+
+  // What the table shows: its heads, and the cells of one column.
+  QStringList ShownHeads() {
+    const QAbstractItemModel* model = C<QTableView>("tvStats")->model();
+    QStringList heads;
+    for (int column = 0; column < model->columnCount(); ++column) {
+      heads << model->headerData(column, Qt::Horizontal).toString();
+    }
+    return heads;
+  }
+  QStringList ShownColumn(int column) {
+    const QAbstractItemModel* model = C<QTableView>("tvStats")->model();
+    QStringList cells;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      cells << model->index(row, column).data().toString();
+    }
+    return cells;
   }
 
   // The bars of the chart: each set's values by its label.
@@ -118,7 +132,7 @@ class StatsModeTest : public QObject {
       args << "--top"
            << "10";
     const QStringList printed = Ejcli(args);
-    QCOMPARE(TableLines(), printed);
+    QCOMPARE(FigureLines(), printed);
     const QMap<QString, QList<qreal>> bars = Bars();
     if (by == "day" || by == "month") {
       for (const QString& letter : bars.keys()) {
@@ -141,6 +155,47 @@ class StatsModeTest : public QObject {
       }
       QCOMPARE(drawn, expected);
     }
+  }
+
+  // The table speaks the captions' language and names the weekdays as the chart does; its saved
+  // file keeps ejcli's columns and numbers.
+  void theTableShowsWhatTheChartShows_data() {
+    QTest::addColumn<QString>("captions");
+    QTest::addColumn<QStringList>("weekdayHeads");
+    QTest::addColumn<QString>("salesA");
+    QTest::addColumn<QStringList>("weekdays");
+    QTest::newRow("built-in captions")
+        << QString() << QStringList({"Weekday", "Receipts", "Total"}) << QString("Sales A")
+        << QStringList({"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"});
+    QTest::newRow("Polish captions")
+        << QString(EJ_DOCS_FOLDER "/Strings.pl.ini")
+        << QStringList({"Dzień tygodnia", "Paragony", "Kwota"}) << QString("Sprzedaż A")
+        << QStringList({"pon.", "wt.", "śr.", "czw.", "pt.", "sob.", "niedz."});
+  }
+  void theTableShowsWhatTheChartShows() {
+    QFETCH(QString, captions);
+    QFETCH(QStringList, weekdayHeads);
+    QFETCH(QString, salesA);
+    QFETCH(QStringList, weekdays);
+    if (!captions.isEmpty()) window_->UseCaptions(IniFile(captions.toStdString()));
+    Show(2);
+    QCOMPARE(ShownHeads(), weekdayHeads);
+    QStringList expected;
+    for (const QString& line : Ejcli({"--ecr", "all", "--by", "weekday"}).mid(1)) {
+      expected << weekdays.at(line.section('\t', 0, 0).toInt() - 1);
+    }
+    QCOMPARE(ShownColumn(0), expected);
+    const QString csv = QString::fromStdString((out_->Path() / "weekdays.csv").string());
+    boxes_->saveAnswer = csv;
+    C<QToolButton>("btnSaveStatsCsv")->click();
+    QFile saved(csv);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readLine(), QByteArray("weekday,receipts,total\r\n"));
+    QVERIFY(saved.readLine().startsWith("1,"));
+
+    Show(0);
+    QVERIFY2(ShownHeads().contains(salesA), qPrintable(ShownHeads().join(", ")));
+    QVERIFY(boxes_->boxes.empty());
   }
 
   void theChartSavesAndPrints() {

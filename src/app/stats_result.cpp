@@ -13,7 +13,7 @@
 #include "app/display_text.h"
 #include "app/guarded.h"
 #include "app/panel_widgets.h"
-#include "app/table_model.h"
+#include "app/stats_table_model.h"
 #include "app/table_pane.h"
 #include "common/journal_error.h"
 
@@ -41,8 +41,7 @@ StatsResult::StatsResult(QWidget* parent) : QWidget(parent) {
   chartLayout->addWidget(bar);
   chartLayout->addWidget(chvStats_);
 
-  model_ = new TableModel(this);
-  model_->setObjectName("mdlStats");
+  model_ = new StatsTableModel(this);
   table_ = new TablePane(model_, "Stats", {});
   auto* splitter = new QSplitter(Qt::Vertical);
   splitter->setObjectName("splStats");
@@ -81,7 +80,9 @@ void StatsResult::SetChartTitles(const QStringList& titles) {
 }
 
 void StatsResult::SetWeekdayNames(const QStringList& names) {
-  if (names.size() == texts_.Weekdays.size()) texts_.Weekdays = names;
+  if (names.size() != texts_.Weekdays.size()) return;
+  texts_.Weekdays = names;
+  model_->SetWeekdayNames(names);
 }
 
 void StatsResult::SaveChartClick() {

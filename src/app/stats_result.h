@@ -13,7 +13,7 @@ class QChartView;
 
 namespace ej::app {
 
-class TableModel;
+class StatsTableModel;
 class TablePane;
 
 class StatsResult : public QWidget {
@@ -40,7 +40,7 @@ class StatsResult : public QWidget {
 
   ChartTexts texts_;
   QChartView* chvStats_;
-  TableModel* model_;
+  StatsTableModel* model_;
   TablePane* table_;
   QString lastPngName_;
 };

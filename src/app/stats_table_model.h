@@ -1,0 +1,44 @@
+// The table of a statistics view as the window shows it, in the caption language: each column
+// under its head, and the weekdays by name as the chart beside it shows them. Saved CSV and Excel
+// files keep the command line's column names and numbers: they are written from the source.
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+#include "app/table_model.h"
+
+namespace ej::app {
+
+class StatsTableModel : public TableModel {
+  Q_OBJECT
+  // "name:Head" for each column name of the command line; a name ending in "_" heads the
+  // columns of the seven VAT letters ("sales_:Sales " shows sales_A as "Sales A"). A column
+  // without a head shows its name. The caption translation sets them.
+  Q_PROPERTY(QStringList columnHeads READ ColumnHeads WRITE SetColumnHeads)
+  // Monday first.
+  Q_PROPERTY(QStringList weekdayNames READ WeekdayNames WRITE SetWeekdayNames)
+
+ public:
+  explicit StatsTableModel(QObject* parent = nullptr);
+
+  QStringList ColumnHeads() const { return columnHeads_; }
+  void SetColumnHeads(const QStringList& heads);
+  QStringList WeekdayNames() const { return weekdays_; }
+  void SetWeekdayNames(const QStringList& names);
+
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ protected:
+  QString Shown(size_t sourceRow, size_t column) const override;
+
+ private:
+  QString HeadOf(const QString& name) const;
+
+  QStringList columnHeads_;
+  QHash<QString, QString> heads_;
+  QStringList weekdays_;
+};
+
+}  // namespace ej::app
