@@ -2,7 +2,10 @@
 // its exit status, next to what Run gives in the test process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 #ifdef _WIN32
@@ -12,6 +15,7 @@
 #endif
 
 #include "cli/commands.h"
+#include "common/cp1250.h"
 #include "generator/journal_generator.h"
 #include "testing/temp_folder.h"
 
@@ -132,6 +136,96 @@ TEST_F(CliEndToEndTest, TheSamplesOpenCardWorksWithTheDefaults) {
     EXPECT_EQ(outcome.err, "") << args[0];
     EXPECT_FALSE(outcome.out.empty()) << args[0];
   }
+}
+
+// The amount that ends a line, in grosze ("-12.30" is -1230).
+int64_t EndingAmount(std::string_view line) {
+  const std::string_view amount = line.substr(line.find_last_of(' ') + 1);
+  const bool negative = amount.starts_with('-');
+  const std::string digits(amount.substr(negative ? 1 : 0));
+  const size_t dot = digits.find('.');
+  const int64_t grosze =
+      std::stoll(digits.substr(0, dot)) * 100 + std::stoll(digits.substr(dot + 1));
+  return negative ? -grosze : grosze;
+}
+
+// The day files of one card within one month folder: their report numbers.
+struct CardMonth {
+  std::string Ecr, Card, Month;  // "ABC12345678", "002", "2014/03"
+  std::vector<int> Numbers;
+};
+
+// Every card's months, and the total due ("ŁĄCZNA NALEŻNOŚĆ") each day file's daily report prints
+// itself, by card folder and report number, read straight from the files.
+void ReadJournal(const std::filesystem::path& folder, std::vector<CardMonth>& months,
+                 std::map<std::pair<std::string, int>, int64_t>& totalsDue) {
+  const std::string label = Utf8ToCp1250("ŁĄCZNA NALEŻNOŚĆ");
+  std::map<std::string, CardMonth> byMonth;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".day") continue;
+    const std::filesystem::path relative = entry.path().lexically_relative(folder);
+    auto part = relative.begin();
+    const std::string cardFolder = (part++)->string();
+    const std::string year = (part++)->string();
+    const std::string month = (part++)->string();
+    const int number = std::stoi(entry.path().stem().string());
+    CardMonth& cardMonth = byMonth[cardFolder + "|" + year + "/" + month];
+    cardMonth.Ecr = cardFolder.substr(0, cardFolder.find('.'));
+    cardMonth.Card = cardFolder.substr(cardFolder.find('.') + 1);
+    cardMonth.Month = year + "/" + month;
+    cardMonth.Numbers.push_back(number);
+    std::istringstream lines(testing::ReadBytes(entry.path()));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.starts_with(label)) totalsDue[{cardFolder, number}] += EndingAmount(line);
+    }
+  }
+  for (auto& [key, cardMonth] : byMonth) months.push_back(std::move(cardMonth));
+}
+
+// The periodic report's "SUMA NALEŻNOŚCI" is what the daily reports of its range print as their
+// own totals due, added up: the sales hold their VAT, which is not added a second time. Every
+// month of every card of the sample and of a generated journal, in the full month form and the
+// short form by numbers.
+TEST_F(CliEndToEndTest, TheTotalDueIsTheDailyReportsTotalsDueAddedUp) {
+  int compared = 0;
+  for (const std::filesystem::path& folder :
+       {std::filesystem::path(EJ_SAMPLE_JOURNAL), journal->Path() / "journal"}) {
+    std::vector<CardMonth> months;
+    std::map<std::pair<std::string, int>, int64_t> totalsDue;
+    ReadJournal(folder, months, totalsDue);
+    for (const CardMonth& month : months) {
+      const auto [low, high] = std::minmax_element(month.Numbers.begin(), month.Numbers.end());
+      int64_t expected = 0;
+      for (const auto& [key, due] : totalsDue) {
+        if (key.first == month.Ecr + "." + month.Card && *low <= key.second &&
+            key.second <= *high) {
+          expected += due;
+        }
+      }
+      const std::vector<std::string> card = {folder.string(), "--ecr", month.Ecr,         "--card",
+                                             month.Card,      "--now", "12.12.2026 09:05"};
+      for (const std::vector<std::string>& selection :
+           {std::vector<std::string>{"--by", "month", "--month", month.Month},
+            {"--by", "numbers", "--from", std::to_string(*low), "--to", std::to_string(*high),
+             "--short"}}) {
+        std::vector<std::string> args = {"report"};
+        args.insert(args.end(), card.begin(), card.end());
+        args.insert(args.end(), selection.begin(), selection.end());
+        const Outcome report = RunInProcess(args);
+        if (report.status != 0) continue;  // a range that reaches the card's open day
+        int64_t printed = 0;
+        std::istringstream lines(report.out);
+        for (std::string line; std::getline(lines, line);) {
+          if (line.starts_with("SUMA NALEŻNOŚCI")) printed += EndingAmount(line);
+        }
+        EXPECT_EQ(printed, expected) << folder << " " << month.Ecr << "." << month.Card << " "
+                                     << month.Month << " " << selection[1];
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GE(compared, 8) << "months whose range reaches no open day";
 }
 
 }  // namespace
