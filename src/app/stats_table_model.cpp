@@ -44,8 +44,21 @@ QVariant StatsTableModel::headerData(int section, Qt::Orientation orientation, i
   return HeadOf(QString::fromStdString(Source()->Columns()[static_cast<size_t>(section)].Name));
 }
 
+bool StatsTableModel::IsWeekday(size_t column) const {
+  return Source() != nullptr && column < Source()->Columns().size() &&
+         Source()->Columns()[column].Name == "weekday";
+}
+
+QVariant StatsTableModel::data(const QModelIndex& index, int role) const {
+  if (role == Qt::TextAlignmentRole && index.isValid() &&
+      IsWeekday(static_cast<size_t>(index.column()))) {
+    return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  return TableModel::data(index, role);
+}
+
 QString StatsTableModel::Shown(size_t sourceRow, size_t column) const {
-  if (Source()->Columns()[column].Name == "weekday") {
+  if (IsWeekday(column)) {
     const Cell cell = Source()->At(sourceRow, column);
     if (!cell.Empty && cell.Integer >= 1 && cell.Integer <= weekdays_.size()) {
       return weekdays_[static_cast<qsizetype>(cell.Integer - 1)];

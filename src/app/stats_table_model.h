@@ -27,6 +27,8 @@ class StatsTableModel : public TableModel {
   QStringList WeekdayNames() const { return weekdays_; }
   void SetWeekdayNames(const QStringList& names);
 
+  // Weekdays are names, aligned as text.
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
 
@@ -35,6 +37,7 @@ class StatsTableModel : public TableModel {
 
  private:
   QString HeadOf(const QString& name) const;
+  bool IsWeekday(size_t column) const;
 
   QStringList columnHeads_;
   QHash<QString, QString> heads_;
