@@ -79,6 +79,9 @@ mount_into_root --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
 
 # The commit under test, as a newcomer's clone would hold it.
+if [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ]; then
+  echo "   (changes not committed are not part of the commit under test)"
+fi
 git clone --quiet --no-hardlinks "$repo" "$root/root/ejreader"
 git -C "$root/root/ejreader" checkout --quiet "$(git -C "$repo" rev-parse HEAD)"
 
