@@ -17,7 +17,9 @@ TEST(ReportFolderGuardTest, WhatLiesInTheReportFolder) {
   const fs::path folder = temp.Path() / "journal";
   temp.Write("journal/ABC12345678.001/Historia.dat", "x");
   temp.Write("elsewhere/keep.txt", "x");
-  fs::create_directory_symlink(folder, temp.Path() / "link");
+  // Windows lets only some users make links: without one, the link's cases are left out.
+  std::error_code noLink;
+  fs::create_directory_symlink(folder, temp.Path() / "link", noLink);
   const struct {
     fs::path target;
     bool inside;
@@ -32,8 +34,11 @@ TEST(ReportFolderGuardTest, WhatLiesInTheReportFolder) {
       {temp.Path(), false},
   };
   for (const auto& c : cases) {
+    const bool throughLink = c.target.string().find("link") != std::string::npos;
+    if (noLink && throughLink) continue;
     EXPECT_EQ(LiesInReportFolder(c.target, folder), c.inside) << c.target;
-    EXPECT_EQ(LiesInReportFolder(c.target, temp.Path() / "link"), c.inside) << c.target;
+    if (!noLink)
+      EXPECT_EQ(LiesInReportFolder(c.target, temp.Path() / "link"), c.inside) << c.target;
   }
   EXPECT_FALSE(LiesInReportFolder(folder / "m.xlsx", fs::path())) << "no report folder yet";
 }
