@@ -37,8 +37,9 @@ TEST(ReportFolderGuardTest, WhatLiesInTheReportFolder) {
     const bool throughLink = c.target.string().find("link") != std::string::npos;
     if (noLink && throughLink) continue;
     EXPECT_EQ(LiesInReportFolder(c.target, folder), c.inside) << c.target;
-    if (!noLink)
+    if (!noLink) {
       EXPECT_EQ(LiesInReportFolder(c.target, temp.Path() / "link"), c.inside) << c.target;
+    }
   }
   EXPECT_FALSE(LiesInReportFolder(folder / "m.xlsx", fs::path())) << "no report folder yet";
 }
