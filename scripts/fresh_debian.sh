@@ -38,7 +38,7 @@ cleanup() {
     umount -l "${mounts[i]}" 2>/dev/null || true
   done
   # Only remove the root once nothing of this machine is mounted in it any more.
-  if ! grep -qs " $root" /proc/mounts; then rm -rf "$root"; fi
+  if ! grep -qs " $root" /proc/mounts; then rm -rf "$root" "$root.debootstrap.log"; fi
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -55,10 +55,8 @@ mirror=$(debian_mirror)
 echo "== A minimal Debian 12 root from $mirror"
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
   tail -n 30 "$root.debootstrap.log" >&2
-  rm -f "$root.debootstrap.log"
   exit 1
 }
-rm -f "$root.debootstrap.log"
 echo "   made in $((SECONDS - started)) s"
 
 # The package sources and their settings of this machine (the snapshot it points at, whether an
