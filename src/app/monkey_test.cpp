@@ -1,9 +1,11 @@
-// The window used by a restless user: random but legal actions (the mode buttons and keys, the
+// The window used by a restless user: random but legal actions (every mode's button and key, the
 // register and card lists, the radio buttons, the date pickers and number lists, the name field,
 // the search buttons, found entries by mouse and arrow keys, the result views, the info, folder,
-// save and print buttons), with every dialog answered through the seam. It fails on a crash, a
-// sanitizer report, an exception that escapes a handler, a handler that takes more than a few
-// seconds, or a shown result that differs from what ejcli prints for the same selection.
+// check, save and print buttons, the statistics views), with every dialog answered through the
+// seam. It fails on a crash, a sanitizer report, an exception that escapes a handler, a handler
+// that takes more than a few seconds, or a shown result that differs from what ejcli prints for
+// the same selection. It says how often each action did its work; on the sample, an action that
+// never did fails it.
 //
 //   EJ_MONKEY_SECONDS   how long to go on, over all report folders (default 20)
 //   EJ_MONKEY_SEED      the seed, to repeat a run (default: from the clock; every run prints it)
