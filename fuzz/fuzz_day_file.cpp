@@ -5,6 +5,7 @@
 
 #include "common/journal_error.h"
 #include "journal/card.h"
+#include "journal/document_rules.h"
 #include "journal/report.h"
 #include "reports/periodic_report.h"
 #include "search/document_copy.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         1, "fuzz.day", ej::MakeFileBytes(std::string(reinterpret_cast<const char*>(data), size)));
     for (const ej::TReceipt& receipt : report.Receipts) {
       ej::DocumentCopy(report, receipt);
-      ej::ReceiptTotal(report, receipt);
+      ej::DocumentTotal(report, receipt);
       report.ReceiptIdOf(receipt);
     }
     ej::ControlCopy(report);

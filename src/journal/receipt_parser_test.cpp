@@ -4,6 +4,7 @@
 
 #include "common/journal_error.h"
 #include "common/text.h"
+#include "journal/document_rules.h"
 #include "journal/line_readers.h"
 #include "journal/report.h"
 #include "testing/journal_text.h"
@@ -263,7 +264,7 @@ TEST(ReceiptParserTest, CancelledReceiptKeepsItemsReadBefore) {
   EXPECT_EQ(report.ReceiptIdOf(receipt), "000777/03012015");
   EXPECT_EQ(receipt.Date, DateTime::FromDate(2015, 1, 3));
   ASSERT_EQ(report.ItemsOf(receipt).size(), 1u);
-  EXPECT_EQ(ReceiptTotal(report, receipt), ParseAmount("3.00"));
+  EXPECT_EQ(SaleLinesSum(report, receipt), ParseAmount("3.00"));
   EXPECT_EQ(receipt.ReceiptNumber, 0);
 }
 

@@ -12,10 +12,4 @@ std::string TReport::ReceiptIdOf(const TReceipt& receipt) const {
   return text;
 }
 
-Amount ReceiptTotal(const TReport& report, const TReceipt& receipt) {
-  Amount total;
-  for (const TItem& item : report.ItemsOf(receipt)) total += item.Amount;
-  return total;
-}
-
 }  // namespace ej

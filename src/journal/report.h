@@ -118,9 +118,6 @@ class TReport {
   std::vector<TItem> items_;  // the sale lines of all documents, each document's together
 };
 
-// The exact sum of the document's item amounts.
-Amount ReceiptTotal(const TReport& report, const TReceipt& receipt);
-
 // Runs fn(); a JournalError it raises (an overflowing sum, say) names the report's day file
 // when it names none yet.
 template <typename Fn>

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "common/wide_math.h"
+#include "journal/document_rules.h"
 #include "journal/markers.h"
 #include "journal/vat_rates.h"
 
@@ -13,8 +14,6 @@ namespace {
 constexpr std::string_view kReceiptTotal = "receipt-total";
 constexpr std::string_view kDayTotals = "day-totals";
 constexpr std::string_view kDayVat = "day-vat";
-
-bool IsFiscal(const TReceipt& receipt) { return !receipt.NonFiscal && !receipt.Cancelled; }
 
 Amount Difference(Amount a, Amount b) { return a < b ? b - a : a - b; }
 
@@ -88,21 +87,22 @@ std::string AuditAmount(Amount amount) {
 
 void CheckReceiptTotals(const TReport& report, std::vector<DayFinding>& findings) {
   for (const TReceipt& receipt : report.Receipts) {
-    if (!IsFiscal(receipt)) continue;
-    if (!receipt.HasTotal) {
+    if (!IsSale(receipt)) continue;
+    // The sale lines against what was paid: the printed total, not the total every table shows.
+    const std::optional<Amount> printed = PrintedTotal(receipt);
+    if (!printed) {
       findings.push_back({Severity::kNotice, kReceiptTotal,
                           ReceiptName(report, receipt) + " has no total line: not checked"});
       continue;
     }
     Amount sum;
-    WithinReport(report, [&] { sum = ReceiptTotal(report, receipt); });
+    WithinReport(report, [&] { sum = SaleLinesSum(report, receipt); });
     // Most receipts match to half a grosz; only the others are read for a receipt adjustment.
-    const Amount difference = Difference(sum, receipt.Total);
+    const Amount difference = Difference(sum, *printed);
     if (difference <= kHalfGrosz || difference <= ReceiptAllowance(report, receipt)) continue;
     findings.push_back({Severity::kError, kReceiptTotal,
                         ReceiptName(report, receipt) + ": its sale lines add up to " +
-                            AuditAmount(sum) + ", its total line reads " +
-                            AuditAmount(receipt.Total)});
+                            AuditAmount(sum) + ", its total line reads " + AuditAmount(*printed)});
   }
 }
 
@@ -117,7 +117,7 @@ void CheckDayTotals(const TReport& report, std::vector<DayFinding>& findings) {
   int64_t receipts = 0;
   WithinReport(report, [&] {
     for (const TReceipt& receipt : report.Receipts) {
-      if (!IsFiscal(receipt)) continue;
+      if (!IsSale(receipt)) continue;
       ++receipts;
       for (const TItem& item : report.ItemsOf(receipt)) {
         const int letter = VatLetterIndex(item.VatLetter);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/journal_error.h"
+#include "journal/document_rules.h"
 #include "journal/report.h"
 #include "reports/card_lookup.h"
 
@@ -80,12 +81,19 @@ ReceiptCounts CountReceipts(const TSDCard& card, int32_t fromNumber, int32_t toN
 
 void AddReceiptCounts(const TReport& report, ReceiptCounts& counts) {
   for (const TReceipt& receipt : report.Receipts) {
-    if (receipt.NonFiscal) continue;
-    if (receipt.Cancelled) {
-      ++counts.CancelledReceiptCount;
-      WithinReport(report, [&] { counts.CancelledReceiptValue += ReceiptTotal(report, receipt); });
-    } else {
-      ++counts.FiscalReceiptCount;
+    switch (KindOfDocument(receipt)) {
+      case DocumentKind::kReceipt:
+        ++counts.FiscalReceiptCount;
+        break;
+      case DocumentKind::kCancelled:
+        // Each cancelled receipt's value as the found lists and the export show it, so that
+        // theirs add up to this.
+        ++counts.CancelledReceiptCount;
+        WithinReport(report,
+                     [&] { counts.CancelledReceiptValue += *DocumentTotal(report, receipt); });
+        break;
+      default:
+        break;
     }
   }
 }

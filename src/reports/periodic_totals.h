@@ -46,8 +46,9 @@ struct ReceiptCounts {
 TPeriodTotals SumPeriod(const ReportContext& context, int32_t fromNumber, int32_t toNumber,
                         DateTime fromDate, DateTime toDate);
 
-// Fiscal receipts of the reports numbered From to To: not cancelled, and cancelled with the sum
-// of their items. Non-fiscal documents count in neither.
+// Fiscal receipts of the reports numbered From to To: the sales, and the cancelled ones with the
+// sum of their totals (DocumentTotal: each one's sale lines to the grosz). Non-fiscal documents
+// count in neither.
 ReceiptCounts CountReceipts(const TSDCard& card, int32_t fromNumber, int32_t toNumber);
 
 // The same counts of one day file, added to `counts`.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/text.h"
+#include "journal/document_rules.h"
 #include "journal/line_readers.h"
 #include "journal/report.h"
 #include "reports/periodic_totals.h"
@@ -46,11 +47,6 @@ std::string_view NumberLine(const TReport& report, const TReceipt& receipt) {
   size_t end = 0;
   while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') ++end;
   return rest.substr(0, end);
-}
-
-// The receipt's total: its total line's amount, or its sale lines added up without one.
-Amount TotalOf(const TReport& report, const TReceipt& receipt) {
-  return receipt.HasTotal ? receipt.Total : ReceiptTotal(report, receipt);
 }
 
 std::vector<Column> PeriodColumns(std::string_view bucket, CellKind kind) {
@@ -122,8 +118,7 @@ class Statistics {
     for (size_t k = 0; k < report.Receipts.size(); ++k) {
       const TReceipt& receipt = report.Receipts[k];
       if (request_.View == StatsView::kCashier) report.PrefetchIdAhead(k);  // the cashier's line
-      if (receipt.NonFiscal || receipt.Cancelled || receipt.Date.IsZero() ||
-          !InPeriod(request_, receipt.Date)) {
+      if (!IsSale(receipt) || receipt.Date.IsZero() || !InPeriod(request_, receipt.Date)) {
         continue;
       }
       switch (request_.View) {
@@ -168,7 +163,8 @@ class Statistics {
 
   void Count(ReceiptSums& sums, const TReport& report, const TReceipt& receipt) {
     ++sums.Receipts;
-    WithinReport(report, [&] { sums.Total += TotalOf(report, receipt); });
+    const Amount total = *DocumentTotal(report, receipt);
+    WithinReport(report, [&] { sums.Total += total; });
   }
 
   std::shared_ptr<CellTable> PeriodTable() const {

@@ -115,7 +115,7 @@ class CardSearch {
         !criteria_.ReceiptNumber(kind, &receipt)) {
       return;
     }
-    std::optional<Amount> total = TotalOfDocument(report, receipt);
+    std::optional<Amount> total = DocumentTotal(report, receipt);
     if (!criteria_.Total(total)) return;
     Add(at, k, kind, receipt.Time, receipt.Date, total, report.ReceiptIdOf(receipt));
   }
@@ -161,21 +161,6 @@ void ReserveRoomFor(const TSDCard& card, FoundDocuments& found) {
 }
 
 }  // namespace
-
-DocumentKind KindOfDocument(const TReceipt& receipt) {
-  if (receipt.NonFiscal) return DocumentKind::kNonFiscal;
-  return receipt.Cancelled ? DocumentKind::kCancelled : DocumentKind::kReceipt;
-}
-
-std::optional<Amount> TotalOfDocument(const TReport& report, const TReceipt& receipt) {
-  if (receipt.NonFiscal) return std::nullopt;
-  if (receipt.Cancelled) {
-    Amount sum;
-    WithinReport(report, [&] { sum = RoundAmount(ReceiptTotal(report, receipt), 2); });
-    return sum;
-  }
-  return receipt.HasTotal ? std::optional<Amount>(receipt.Total) : std::nullopt;
-}
 
 std::string_view DocumentKindName(DocumentKind kind) {
   return kKindNames[static_cast<size_t>(kind)];
@@ -248,7 +233,7 @@ FoundDocuments FoundDocumentsOf(const CardSelector& selector, const FoundList& e
                   KindOfDocument(*receipt),
                   receipt->Time,
                   receipt->Date,
-                  TotalOfDocument(*report, *receipt)};
+                  DocumentTotal(*report, *receipt)};
     } else {
       const auto& reportView = std::get<TReportView>(entries[i]);
       const TReport* report = ResolveReport(selector, reportView);

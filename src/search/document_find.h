@@ -5,8 +5,8 @@
 // The documents of a card, in order: day files in index order, in each its fiscal receipts and
 // non-fiscal documents in file order, then the day file's daily report (a day still open has
 // none). A document's date is its date line's (a report's own date); its time ends the last line
-// of its shown text that ends with a time (TrailingTime); its total is the amount of a fiscal
-// receipt's total line, or the sum of a cancelled receipt's sale lines to two decimals.
+// of its shown text that ends with a time (TrailingTime); its kind and total are the journal's
+// (KindOfDocument, DocumentTotal).
 #pragma once
 
 #include <array>
@@ -22,17 +22,10 @@
 #include "common/range_messages.h"
 #include "journal/card_scope.h"
 #include "journal/card_selector.h"
+#include "journal/document_rules.h"
 #include "search/found_list.h"
 
 namespace ej {
-
-enum class DocumentKind : uint8_t { kReceipt, kCancelled, kNonFiscal, kReport };
-
-// A fiscal receipt, cancelled or not, or a non-fiscal document.
-DocumentKind KindOfDocument(const TReceipt& receipt);
-// A fiscal receipt's total line amount, a cancelled receipt's sale lines added up to two decimals;
-// nothing for a non-fiscal document or a receipt without a total line.
-std::optional<Amount> TotalOfDocument(const TReport& report, const TReceipt& receipt);
 
 // "receipt", "cancelled", "non-fiscal", "report".
 std::string_view DocumentKindName(DocumentKind kind);

@@ -8,15 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "journal/document_rules.h"
 #include "journal/receipt.h"
 #include "journal/report.h"
 #include "search/search_context.h"
 
 namespace ej {
 
-// Sale lines only count on fiscal receipts that were not cancelled.
-inline bool IsSale(const TReceipt& receipt) { return !receipt.NonFiscal && !receipt.Cancelled; }
-
+// Sale lines only count on sales (IsSale): fiscal receipts that were not cancelled.
 class DocumentTest {
  public:
   static DocumentTest Vat(char letter);

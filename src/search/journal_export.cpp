@@ -143,7 +143,7 @@ class DocumentRows {
     } else {
       documents_.Empty();
     }
-    const std::optional<Amount> total = TotalOfDocument(report, receipt);
+    const std::optional<Amount> total = DocumentTotal(report, receipt);
     total ? documents_.Money(*total) : documents_.Empty();
     documents_.End();
     ++counts_.Documents;

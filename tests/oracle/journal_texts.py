@@ -250,7 +250,7 @@ def totals(card, low, high, from_date, to_date):
                 continue
             if document.cancelled:
                 cancelled += 1
-                cancelled_value += sum(item.amount for item in document.items)
+                cancelled_value += document_total(document)
             else:
                 fiscal += 1
     currency_text = ""
@@ -460,18 +460,28 @@ class Found:
         self.total, self.id, self.lines, self.number = total, id_text, lines, number
 
 
+def document_total(document):
+    """A sale's total line, or its sale lines to the grosz without one; a cancelled receipt's sale
+    lines to the grosz; None for a non-fiscal document."""
+    if document.non_fiscal:
+        return None
+    if not document.cancelled and document.total is not None:
+        return document.total
+    return round_to(sum(item.amount for item in document.items), 2)
+
+
 def card_documents(ecr, card):
     """Every document of an indexed card as found rows, in find order."""
     rows = []
     for report, _ in card.reports():
         for document in report.documents:
             if document.non_fiscal:
-                kind, total = "non-fiscal", None
+                kind = "non-fiscal"
             elif document.cancelled:
                 kind = "cancelled"
-                total = round_to(sum(item.amount for item in document.items), 2)
             else:
-                kind, total = "receipt", document.total
+                kind = "receipt"
+            total = document_total(document)
             # Only a fiscal receipt with a number line has a receipt number.
             number = (document.receipt_number if kind == "receipt" and document.receipt_id
                       else None)
