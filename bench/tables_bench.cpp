@@ -31,10 +31,10 @@ int main(int argc, char** argv) {
   for (const ej::StatsView view :
        {ej::StatsView::kDay, ej::StatsView::kMonth, ej::StatsView::kWeekday, ej::StatsView::kHour,
         ej::StatsView::kItem, ej::StatsView::kCashier}) {
-    const ej::StatsRequest request{view, {}, {}, view == ej::StatsView::kItem ? 20 : 0};
+    const ej::StatsRequest request{view, {}, {}, view == ej::StatsView::kItem ? 20 : 0, {}};
     const double seconds = ej::bench::BestSeconds(
         3, [&] { ej::SalesStatistics(selector, ej::CardScope::kCard, chosen, request); });
-    const std::string what = "stats --by " + std::string(ej::StatsViewName(view));
+    const std::string what = "stats --by " + std::string(ej::kStatsViewNames.NameOf(view));
     Print(what.c_str(), seconds, indexing);
   }
 

@@ -427,10 +427,8 @@ void MainWindow::btnFindDocumentsClick() {
 }
 
 void MainWindow::btnShowStatsClick() {
-  const StatsRequest request = pnlStats_->ReadRequest();
-  if (request.From && request.To && *request.To < *request.From) {
-    throw JournalError(messages_.IncorrectPeriodMsg);
-  }
+  StatsRequest request = pnlStats_->ReadRequest();
+  request.Messages = messages_;
   const CardScope scope = pnlStats_->ReadScope();
   StartCardWork(
       [scope, request](ej::CardSelector& selector, CardPosition at,

@@ -151,7 +151,8 @@ QStringList FindArgs(const FindCriteria& c, CardScope scope) {
   if (c.ToDate) args << "--to" << Date(*c.ToDate);
   QStringList kinds;
   for (size_t k = 0; k < c.Kinds.size(); ++k) {
-    if (c.Kinds[k]) kinds << QString::fromStdString(std::string(DocumentKindName(DocumentKind(k))));
+    if (c.Kinds[k])
+      kinds << QString::fromStdString(std::string(kDocumentKindNames.NameOf(DocumentKind(k))));
   }
   // No kind at all finds nothing, as ejcli does with a kind that no document has.
   if (kinds.size() < 4) args << "--kind" << (kinds.isEmpty() ? "report" : kinds.join(','));
@@ -420,7 +421,7 @@ class MonkeyTest : public QObject {
     // reads none: as for a search over many cards, there is nothing to compare.
     if (scope == CardScope::kCard ? !CardReads(*card) : !EveryCardReads()) return true;
     QStringList args = {"stats", card->at(0), "--by",
-                        QString::fromLatin1(StatsViewName(request.View))};
+                        QString::fromLatin1(kStatsViewNames.NameOf(request.View))};
     if (scope == CardScope::kEveryRegister)
       args << "--ecr"
            << "all";

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "cli/exit_status.h"
 #include "common/journal_error.h"
 
 namespace ej::cli {
@@ -35,9 +36,9 @@ const OptionRule* FindOption(std::string_view name) {
 }
 
 Encoding ParseEncoding(const std::string& value) {
-  if (value == "utf8") return Encoding::kUtf8;
-  if (value == "cp1250") return Encoding::kCp1250;
-  throw UsageError("invalid value '" + value + "' for --encoding: use utf8 or cp1250");
+  if (const auto encoding = kEncodings.FromName(value)) return *encoding;
+  throw UsageError("invalid value '" + value + "' for --encoding: use " +
+                   kEncodings.Joined(", ", " or "));
 }
 
 bool IsTwoDigits(std::string_view text, int max) {
@@ -72,78 +73,57 @@ void CheckApplies(const CliOptions& options, const std::vector<std::string>& com
 
 }  // namespace
 
-const char* const kUsage =
-    "Usage: ejcli [--encoding utf8|cp1250] [--now \"dd.MM.yyyy HH:mm\"] COMMAND REPORT_FOLDER "
-    "[options]\n"
-    "\n"
-    "Reads the electronic journal cards copied into REPORT_FOLDER.\n"
-    "\n"
-    "Commands:\n"
-    "  cards    FOLDER                      every register and card of the folder\n"
-    "  history  FOLDER [--ecr ID] [--card N]   the card's history and medium status\n"
-    "  range    FOLDER [--ecr ID] [--card N]   the card's report numbers and dates\n"
-    "  search   FOLDER [--ecr ID] [--card N] [--by "
-    "vat|name|name-vat|cancelled|non-fiscal|reports]\n"
-    "           [--vat L] [--name TEXT] [--contains] [--listing] [--numbers]\n"
-    "           [--from X] [--to Y] [--show K] [--pdf FILE] [--format csv|json]\n"
-    "                                       found receipts or reports, an item listing, or\n"
-    "                                       the text of found entry K\n"
-    "  report   FOLDER [--ecr ID] [--card N] [--by month|period|numbers] [--month YYYY/MM]\n"
-    "           [--from X] [--to Y] [--short] [--pdf FILE]\n"
-    "                                       the periodic report\n"
-    "  find     FOLDER [--ecr ID|all] [--card N|all] [--from DATE] [--to DATE]\n"
-    "           [--kind receipt,cancelled,non-fiscal,report] [--text TEXT]\n"
-    "           [--total X] [--total-min X] [--total-max Y] [--time-from HH:MM]\n"
-    "           [--time-to HH:MM] [--receipt-from N] [--receipt-to M] [--show K]\n"
-    "           [--format text|csv|json]\n"
-    "                                       documents of a card, of every card of a\n"
-    "                                       register (--card all) or of every register\n"
-    "                                       (--ecr all) that meet every criterion given:\n"
-    "                                       one line each (register, card, date, time,\n"
-    "                                       kind, id, total), or the text of document K\n"
-    "  audit    FOLDER [--ecr ID|all] [--card N|all] [--format text|csv|json]\n"
-    "                                       what an auditor would question: report numbers,\n"
-    "                                       report dates and printouts that do not follow on,\n"
-    "                                       receipts and days whose totals do not add up;\n"
-    "                                       one line each (register, card, severity, check,\n"
-    "                                       day file, detail)\n"
-    "  stats    FOLDER [--ecr ID|all] [--card N|all] [--from DATE] [--to DATE]\n"
-    "           --by day|month|weekday|hour|item|cashier [--top N] [--format text|csv|json]\n"
-    "                                       sales per day or month (from the daily reports),\n"
-    "                                       per weekday, hour or cashier (from the receipts),\n"
-    "                                       or the best-selling items, with a header line\n"
-    "  export   FOLDER [--ecr ID|all] [--card N|all] --out DIR [--format csv|jsonl]\n"
-    "                                       the journal as four tables in DIR: documents,\n"
-    "                                       sale_lines, daily_reports, vat_rates\n"
-    "\n"
-    "Defaults: search --by vat with --vat A; report --by period (--by month: the card's\n"
-    "first month). Without --from and --to the range is the whole card: its first and last\n"
-    "report dates (on a card still open, up to its last dated document), or its first and last\n"
-    "report numbers; a periodic report by numbers ends at the last closed report. Options the\n"
-    "command does not use (one the chosen --by makes meaningless, --card with --ecr all,\n"
-    "--format beside --show) are ignored with a warning. Nothing is written into the report\n"
-    "folder: --pdf, --xlsx and --out are refused there.\n"
-    "\n"
-    "Dates are dd.MM.yyyy; with --numbers (search) or --by numbers (report), --from and --to\n"
-    "are report numbers. The card is the first register's last card unless --ecr or --card\n"
-    "say otherwise: --ecr as 'cards' prints it (\"ABC 12345678\") or as its folder spells it\n"
-    "(ABC12345678), --card as the folder's extension (001).\n"
-    "\n"
-    "  --encoding utf8|cp1250   output as UTF-8 with LF (default) or as the journal's\n"
-    "                           Windows-1250 bytes with CR LF\n"
-    "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
-    "  --format text|csv|json   find, audit, stats (and search, csv or json): TAB-separated\n"
-    "                           lines, CSV with a header, or a JSON object per line; for find,\n"
-    "                           amounts take a dot or a comma, --text any letter case, a time\n"
-    "                           window from later to earlier wraps midnight\n"
-    "  --xlsx FILE              search, find, stats, audit: also write the table as an Excel\n"
-    "                           workbook\n"
-    "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
-    "                           columns on A4 with page numbers (an item listing full width)\n"
-    "  --help (-h), --version\n"
-    "\n"
-    "Errors go to standard error, the message first. Exit status: 0 done, 1 the operation\n"
-    "failed, 2 usage error, 3 audit found an error.\n";
+std::string UsageHead() {
+  return "Usage: ejcli [--encoding " + kEncodings.Joined("|", "|") +
+         "] [--now \"dd.MM.yyyy HH:mm\"] COMMAND REPORT_FOLDER "
+         "[options]\n"
+         "\n"
+         "Reads the electronic journal cards copied into REPORT_FOLDER.\n"
+         "\n"
+         "Commands:\n";
+}
+
+std::string UsageTail() {
+  return "\n"
+         "Defaults: search --by vat with --vat A; report --by period (--by month: the card's\n"
+         "first month). Without --from and --to the range is the whole card: its first and last\n"
+         "report dates (on a card still open, up to its last dated document), or its first and "
+         "last\n"
+         "report numbers; a periodic report by numbers ends at the last closed report. Options "
+         "the\n"
+         "command does not use (one the chosen --by makes meaningless, --card with --ecr all,\n"
+         "--format beside --show) are ignored with a warning. Nothing is written into the report\n"
+         "folder: --pdf, --xlsx and --out are refused there.\n"
+         "\n"
+         "Dates are dd.MM.yyyy; with --numbers (search) or --by numbers (report), --from and --to\n"
+         "are report numbers. The card is the first register's last card unless --ecr or --card\n"
+         "say otherwise: --ecr as 'cards' prints it (\"ABC 12345678\") or as its folder spells it\n"
+         "(ABC12345678), --card as the folder's extension (001).\n"
+         "\n"
+         "  --encoding " +
+         kEncodings.Joined("|", "|") +
+         "   output as UTF-8 with LF (default) or as the journal's\n"
+         "                           Windows-1250 bytes with CR LF\n"
+         "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
+         "  --format text|csv|json   find, audit, stats (and search, csv or json): TAB-separated\n"
+         "                           lines, CSV with a header, or a JSON object per line; for "
+         "find,\n"
+         "                           amounts take a dot or a comma, --text any letter case, a "
+         "time\n"
+         "                           window from later to earlier wraps midnight\n"
+         "  --xlsx FILE              search, find, stats, audit: also write the table as an Excel\n"
+         "                           workbook\n"
+         "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
+         "                           columns on A4 with page numbers (an item listing full width)\n"
+         "  --help (-h), --version\n"
+         "\n"
+         "Errors go to standard error, the message first. Exit status: " +
+         std::to_string(kExitDone) + " done, " + std::to_string(kExitFailed) +
+         " the operation\n"
+         "failed, " +
+         std::to_string(kExitUsage) + " usage error, " + std::to_string(kExitFoundErrors) +
+         " audit found an error.\n";
+}
 
 std::optional<std::string> CliOptions::Get(const std::string& name) const {
   const auto found = Values.find(name);
@@ -208,8 +188,7 @@ Encoding RequestedEncoding(const std::vector<std::string>& args) {
     } else {
       continue;
     }
-    if (value == "cp1250") encoding = Encoding::kCp1250;
-    if (value == "utf8") encoding = Encoding::kUtf8;
+    encoding = kEncodings.FromName(value).value_or(encoding);
   }
   return encoding;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/date_time.h"
+#include "common/name_table.h"
 #include "common/table_writers.h"
 
 namespace ej::cli {
@@ -22,6 +23,9 @@ class UsageError : public std::runtime_error {
 };
 
 using Encoding = TextEncoding;
+
+inline constexpr NameTable<Encoding, 2> kEncodings({{{"utf8", Encoding::kUtf8},
+                                                     {"cp1250", Encoding::kCp1250}}});
 
 struct CliOptions {
   bool Help = false;
@@ -54,6 +58,8 @@ CliOptions ParseArguments(const std::vector<std::string>& args, const CommandOpt
 // not valid.
 Encoding RequestedEncoding(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+// ejcli --help: the text before the commands' own lines, and after them.
+std::string UsageHead();
+std::string UsageTail();
 
 }  // namespace ej::cli

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cli/option_values.h"
 #include "common/cp1250.h"
 #include "common/file_writer.h"
 #include "common/pdf_document.h"
@@ -26,10 +27,7 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines, Encodi
 }
 
 TableFormat TableFormatOf(const std::string& value) {
-  if (value == "text") return TableFormat::kText;
-  if (value == "csv") return TableFormat::kCsv;
-  if (value == "json") return TableFormat::kJson;
-  throw UsageError("invalid value '" + value + "' for --format: use text, csv or json");
+  return NamedValue("format", value, kTableFormats);
 }
 
 void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding,

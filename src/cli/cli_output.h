@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "common/name_table.h"
 #include "common/table.h"
 
 namespace ej::cli {
@@ -26,8 +27,11 @@ struct CommandOutput {
   bool PrintTable = false;
   TableFormat Format = TableFormat::kText;
   bool TableHeader = false;  // a header line in text too
-  int ExitStatus = 0;        // when the command ran to its end
+  int ExitStatus = 0;        // kExitDone, or kExitFoundErrors: when the command ran to its end
 };
+
+inline constexpr NameTable<TableFormat, 3> kTableFormats(
+    {{{"text", TableFormat::kText}, {"csv", TableFormat::kCsv}, {"json", TableFormat::kJson}}});
 
 // "text", "csv" or "json"; otherwise a UsageError.
 TableFormat TableFormatOf(const std::string& value);

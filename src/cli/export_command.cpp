@@ -1,23 +1,21 @@
-#include "cli/export_command.h"
-
+// ejcli export: the journal of a card, a register's cards or every register's cards as four
+// tables for other tools, written into --out in the --format; one line per table with its rows.
 #include "cli/card_choice.h"
+#include "cli/command.h"
+#include "cli/option_values.h"
 #include "search/journal_export.h"
 
 namespace ej::cli {
 namespace {
 
-ExportFormat FormatValue(const std::string& value) {
-  if (value == "csv") return ExportFormat::kCsv;
-  if (value == "jsonl") return ExportFormat::kJsonLines;
-  throw UsageError("invalid value '" + value + "' for --format: use csv or jsonl");
-}
+constexpr NameTable<ExportFormat, 2> kExportFormats({{{"csv", ExportFormat::kCsv},
+                                                      {"jsonl", ExportFormat::kJsonLines}}});
 
-}  // namespace
-
-CommandOutput ExportCommand(const CliOptions& options) {
+CommandOutput Export(const CliOptions& options) {
   const auto out = options.Get("out");
   if (!out) throw UsageError("export needs --out DIR, the folder the tables go into");
-  const ExportFormat format = FormatValue(options.Get("format").value_or("csv"));
+  const ExportFormat format =
+      NamedValue("format", options.Get("format").value_or("csv"), kExportFormats);
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
   const std::filesystem::path folder = ArgumentPath(*out);
@@ -30,6 +28,21 @@ CommandOutput ExportCommand(const CliOptions& options) {
                   "daily_reports" + extension + "\t" + std::to_string(counts.DailyReports),
                   "vat_rates" + extension + "\t" + std::to_string(counts.VatRates)};
   return output;
+}
+
+}  // namespace
+
+const Command& ExportCommand() {
+  static const Command command = {
+      "export",
+      {"ecr", "card", "out", "format"},
+      "  export   FOLDER [--ecr ID|all] [--card N|all] --out DIR [--format " +
+          kExportFormats.Joined("|", "|") +
+          "]\n"
+          "                                       the journal as four tables in DIR: documents,\n"
+          "                                       sale_lines, daily_reports, vat_rates\n",
+      Export};
+  return command;
 }
 
 }  // namespace ej::cli

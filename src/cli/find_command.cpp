@@ -1,6 +1,8 @@
-#include "cli/find_command.h"
-
+// ejcli find: documents found by what people remember of them, over a card, a register's cards
+// or every register's cards: a table (register, card, date, time, kind, id, total) in the
+// --format, or with --show K the text that choosing document K shows.
 #include "cli/card_choice.h"
+#include "cli/command.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "common/typed_values.h"
@@ -14,11 +16,11 @@ std::array<bool, 4> KindsValue(const std::string& value) {
   size_t start = 0;
   while (start <= value.size()) {
     const size_t comma = std::min(value.find(',', start), value.size());
-    const auto kind = DocumentKindFromName(std::string_view(value).substr(start, comma - start));
+    const auto kind =
+        kDocumentKindNames.FromName(std::string_view(value).substr(start, comma - start));
     if (!kind) {
-      throw UsageError("invalid value '" + value +
-                       "' for --kind: use receipt, cancelled, non-fiscal or report, "
-                       "separated by commas");
+      throw UsageError("invalid value '" + value + "' for --kind: use " +
+                       kDocumentKindNames.Joined(", ", " or ") + ", separated by commas");
     }
     kinds[static_cast<size_t>(*kind)] = true;
     start = comma + 1;
@@ -75,9 +77,7 @@ FindCriteria ReadCriteria(const CliOptions& options) {
   return c;
 }
 
-}  // namespace
-
-CommandOutput FindCommand(const CliOptions& options) {
+CommandOutput Find(const CliOptions& options) {
   const FindCriteria criteria = ReadCriteria(options);
   const TableFormat format = TableFormatOf(options.Get("format").value_or("text"));
   const std::optional<size_t> show =
@@ -91,10 +91,7 @@ CommandOutput FindCommand(const CliOptions& options) {
   output.Notices = scope.Warnings;
   output.Notices.insert(output.Notices.end(), showWarnings.begin(), showWarnings.end());
   if (show) {
-    if (*show > found.Entries.size()) {
-      throw CommandError("--show " + std::to_string(*show) + " is past the last of " +
-                         std::to_string(found.Entries.size()) + " documents");
-    }
+    CheckShown(*show, found.Entries.size(), "documents");
     output.Lines = FoundDocumentText(selector, found.Entries[*show - 1]);
     return output;
   }
@@ -102,6 +99,29 @@ CommandOutput FindCommand(const CliOptions& options) {
   output.PrintTable = true;
   output.Format = format;
   return output;
+}
+
+}  // namespace
+
+const Command& FindCommand() {
+  static const Command command = {
+      "find",
+      {"ecr", "card", "from", "to", "kind", "text", "total", "total-min", "total-max", "time-from",
+       "time-to", "receipt-from", "receipt-to", "show", "format", "xlsx"},
+      "  find     FOLDER [--ecr ID|all] [--card N|all] [--from DATE] [--to DATE]\n"
+      "           [--kind " +
+          kDocumentKindNames.Joined(",", ",") +
+          "] [--text TEXT]\n"
+          "           [--total X] [--total-min X] [--total-max Y] [--time-from HH:MM]\n"
+          "           [--time-to HH:MM] [--receipt-from N] [--receipt-to M] [--show K]\n"
+          "           [--format text|csv|json]\n"
+          "                                       documents of a card, of every card of a\n"
+          "                                       register (--card all) or of every register\n"
+          "                                       (--ecr all) that meet every criterion given:\n"
+          "                                       one line each (register, card, date, time,\n"
+          "                                       kind, id, total), or the text of document K\n",
+      Find};
+  return command;
 }
 
 }  // namespace ej::cli

@@ -28,6 +28,13 @@ size_t ShowIndex(const std::string& value) {
   return static_cast<size_t>(k);
 }
 
+void CheckShown(size_t shown, size_t count, const char* what) {
+  if (shown > count) {
+    throw CommandError("--show " + std::to_string(shown) + " is past the last of " +
+                       std::to_string(count) + " " + what);
+  }
+}
+
 size_t CountValue(const std::string& option, const std::string& value, const char* what) {
   const int32_t count = IntegerValue(option, value, what);
   if (count < 1)

@@ -6,8 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "cli/card_choice.h"
 #include "cli/cli_options.h"
 #include "common/date_time.h"
+#include "common/name_table.h"
 
 namespace ej::cli {
 
@@ -21,6 +23,18 @@ int32_t NumberValue(const std::string& option, const std::string& value);
 
 // --show K: a found entry, counted from 1.
 size_t ShowIndex(const std::string& value);
+// Throws CommandError "--show K is past the last of N `what`" when entry K is not among `count`.
+void CheckShown(size_t shown, size_t count, const char* what);
+
+// A value that `names` names; otherwise a usage error that lists the names:
+// "invalid value 'price' for --by: use vat, name, ... or reports".
+template <typename Enum, size_t N>
+Enum NamedValue(const std::string& option, const std::string& value,
+                const NameTable<Enum, N>& names) {
+  if (const auto named = names.FromName(value)) return *named;
+  throw UsageError("invalid value '" + value + "' for --" + option + ": use " +
+                   names.Joined(", ", " or "));
+}
 
 // A count of one or more of `what` (--top N: "number of items").
 size_t CountValue(const std::string& option, const std::string& value, const char* what);

@@ -1,6 +1,7 @@
-#include "cli/report_command.h"
-
+// ejcli report: the report panel's search on the chosen card: the periodic report's lines, and
+// "BRAK RAPORTÓW" as a notice when the selection holds no report.
 #include "cli/card_choice.h"
+#include "cli/command.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "reports/report_selection.h"
@@ -8,12 +9,9 @@
 namespace ej::cli {
 namespace {
 
-ReportSelection Selection(const std::string& by) {
-  if (by == "month") return ReportSelection::kByMonth;
-  if (by == "period") return ReportSelection::kByPeriod;
-  if (by == "numbers") return ReportSelection::kByNumber;
-  throw UsageError("invalid value '" + by + "' for --by: use month, period or numbers");
-}
+constexpr NameTable<ReportSelection, 3> kSelections({{{"month", ReportSelection::kByMonth},
+                                                      {"period", ReportSelection::kByPeriod},
+                                                      {"numbers", ReportSelection::kByNumber}}});
 
 // "YYYY/MM" with a month 01 to 12; it need not be one of the card's months.
 void CheckMonth(const std::optional<std::string>& month) {
@@ -33,12 +31,10 @@ const std::vector<OptionScope> kSelectionOptions = {
     {"short", {"period", "numbers"}},
 };
 
-}  // namespace
-
-CommandOutput ReportCommand(const CliOptions& options) {
+CommandOutput Report(const CliOptions& options) {
   ReportSearchInputs in;
   const std::string by = options.Get("by").value_or("period");
-  in.Selection = Selection(by);
+  in.Selection = NamedValue("by", by, kSelections);
   std::vector<std::string> messages = IgnoredOptionWarnings(options, by, kSelectionOptions);
   in.Full = !options.Has("short");
   const std::optional<std::string> month = options.Get("month");
@@ -63,6 +59,20 @@ CommandOutput ReportCommand(const CliOptions& options) {
   std::vector<std::string> lines = *RunReportSearch(selector, in, environment);
   messages.insert(messages.end(), notices.texts.begin(), notices.texts.end());
   return {std::move(lines), std::move(messages)};
+}
+
+}  // namespace
+
+const Command& ReportCommand() {
+  static const Command command = {
+      "report",
+      {"ecr", "card", "by", "month", "from", "to", "short", "pdf"},
+      "  report   FOLDER [--ecr ID] [--card N] [--by " + kSelections.Joined("|", "|") +
+          "] [--month YYYY/MM]\n"
+          "           [--from X] [--to Y] [--short] [--pdf FILE]\n"
+          "                                       the periodic report\n",
+      Report};
+  return command;
 }
 
 }  // namespace ej::cli

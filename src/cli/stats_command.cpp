@@ -1,25 +1,20 @@
-#include "cli/stats_command.h"
-
+// ejcli stats: a shop's sales per day, month, weekday, hour, item or cashier, over a card, a
+// register's cards or every register's cards, as a table with a header line also in text.
 #include "cli/card_choice.h"
+#include "cli/command.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
-#include "common/journal_error.h"
-#include "common/range_messages.h"
 #include "reports/sales_statistics.h"
 
 namespace ej::cli {
 namespace {
 
 StatsView ViewValue(const std::optional<std::string>& value) {
-  if (!value) throw UsageError("stats needs --by day, month, weekday, hour, item or cashier");
-  if (const auto view = StatsViewFromName(*value)) return *view;
-  throw UsageError("invalid value '" + *value +
-                   "' for --by: use day, month, weekday, hour, item or cashier");
+  if (!value) throw UsageError("stats needs --by " + kStatsViewNames.Joined(", ", " or "));
+  return NamedValue("by", *value, kStatsViewNames);
 }
 
-}  // namespace
-
-CommandOutput StatsCommand(const CliOptions& options) {
+CommandOutput Stats(const CliOptions& options) {
   StatsRequest request;
   request.View = ViewValue(options.Get("by"));
   request.From =
@@ -31,9 +26,6 @@ CommandOutput StatsCommand(const CliOptions& options) {
   CommandOutput output;
   output.Notices =
       IgnoredOptionWarnings(options, options.Get("by").value_or(""), {{"top", {"item"}}});
-  if (request.From && request.To && *request.To < *request.From) {
-    throw JournalError(kDefaultIncorrectPeriodMsg);
-  }
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
   output.Notices.insert(output.Notices.end(), scope.Warnings.begin(), scope.Warnings.end());
@@ -42,6 +34,25 @@ CommandOutput StatsCommand(const CliOptions& options) {
   output.Format = format;
   output.TableHeader = true;
   return output;
+}
+
+}  // namespace
+
+const Command& StatsCommand() {
+  static const Command command = {
+      "stats",
+      {"ecr", "card", "from", "to", "by", "top", "format", "xlsx"},
+      "  stats    FOLDER [--ecr ID|all] [--card N|all] [--from DATE] [--to DATE]\n"
+      "           --by " +
+          kStatsViewNames.Joined("|", "|") +
+          " [--top N] [--format text|csv|json]\n"
+          "                                       sales per day or month (from the daily "
+          "reports),\n"
+          "                                       per weekday, hour or cashier (from the "
+          "receipts),\n"
+          "                                       or the best-selling items, with a header line\n",
+      Stats};
+  return command;
 }
 
 }  // namespace ej::cli

@@ -52,7 +52,7 @@ void CheckClosed(const TSDCard& card, int32_t from, int32_t to) {
 // answer it with "no reports".
 void ReportByPeriod(const ReportContext& context, std::vector<std::string>& lines, DateTime from,
                     DateTime to, TPeriodicMode mode) {
-  if (to < from) throw JournalError(context.Messages.IncorrectPeriodMsg);
+  CheckPeriod(from, to, context.Messages);
   const NumberSpan span = NumbersDatedIn(context.Card, from, to);
   BuildPeriodicReport(context, span.Lowest, span.Highest, from, to, mode, lines);
 }

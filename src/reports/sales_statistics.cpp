@@ -15,8 +15,6 @@
 namespace ej {
 namespace {
 
-constexpr std::string_view kViewNames[] = {"day", "month", "weekday", "hour", "item", "cashier"};
-
 // What the daily reports of a day or month add up to.
 struct PeriodSums {
   ReceiptCounts Counts;
@@ -195,10 +193,10 @@ class Statistics {
   }
 
   std::shared_ptr<CellTable> NumberedTable() const {
-    auto table = std::make_shared<CellTable>(
-        std::vector<Column>{{std::string(StatsViewName(request_.View)), CellKind::kInteger},
-                            {"receipts", CellKind::kInteger},
-                            {"total", CellKind::kAmount}});
+    auto table = std::make_shared<CellTable>(std::vector<Column>{
+        {std::string(kStatsViewNames.NameOf(request_.View)), CellKind::kInteger},
+        {"receipts", CellKind::kInteger},
+        {"total", CellKind::kAmount}});
     for (const auto& [key, sums] : numbered_) {
       table->AddRow(
           {Cell::OfInteger(key), Cell::OfInteger(sums.Receipts), Cell::OfAmount(sums.Total)});
@@ -245,15 +243,6 @@ class Statistics {
 
 }  // namespace
 
-std::string_view StatsViewName(StatsView view) { return kViewNames[static_cast<size_t>(view)]; }
-
-std::optional<StatsView> StatsViewFromName(std::string_view name) {
-  for (size_t v = 0; v < std::size(kViewNames); ++v) {
-    if (kViewNames[v] == name) return static_cast<StatsView>(v);
-  }
-  return std::nullopt;
-}
-
 std::string_view CashierOf(std::string_view numberLine) {
   const size_t mark = numberLine.find('#');
   if (mark == std::string_view::npos) return {};
@@ -268,6 +257,7 @@ std::optional<std::shared_ptr<CellTable>> SalesStatistics(CardSelector& selector
                                                           CardPosition at,
                                                           const StatsRequest& request,
                                                           const CardProgress& progress) {
+  CheckPeriod(request.From, request.To, request.Messages);
   Statistics statistics(request);
   if (!ForEachCardInScope(selector, scope, at, progress,
                           [&](const TSDCard& card, CardPosition) { statistics.Add(card); })) {

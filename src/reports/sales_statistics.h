@@ -9,21 +9,28 @@
 
 #include "common/cell_table.h"
 #include "common/date_time.h"
+#include "common/name_table.h"
+#include "common/range_messages.h"
 #include "journal/card_scope.h"
 
 namespace ej {
 
 enum class StatsView { kDay, kMonth, kWeekday, kHour, kItem, kCashier };
 
-// "day", "month", "weekday", "hour", "item", "cashier".
-std::string_view StatsViewName(StatsView view);
-std::optional<StatsView> StatsViewFromName(std::string_view name);
+// The views' names: the first column of their tables, and ejcli stats --by.
+inline constexpr NameTable<StatsView, 6> kStatsViewNames({{{"day", StatsView::kDay},
+                                                           {"month", StatsView::kMonth},
+                                                           {"weekday", StatsView::kWeekday},
+                                                           {"hour", StatsView::kHour},
+                                                           {"item", StatsView::kItem},
+                                                           {"cashier", StatsView::kCashier}}});
 
 struct StatsRequest {
   StatsView View = StatsView::kMonth;
   std::optional<DateTime> From;  // the period of the reports' or receipts' dates, ends included
   std::optional<DateTime> To;
   std::optional<size_t> Top;  // the item view keeps this many rows
+  RangeMessages Messages;     // a period the wrong way round is IncorrectPeriodMsg
 };
 
 // One row per bucket, in ascending order (items: the largest amount first):

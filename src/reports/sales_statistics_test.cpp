@@ -71,18 +71,19 @@ TEST_F(SalesStatisticsTest, EveryView) {
       {StatsView::kItem, "name\tquantity\tamount\nMLEKO\t3\t7.47\nCHLEB\t4\t6.00\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Stats({c.view, {}, {}, {}}), c.rows) << StatsViewName(c.view);
+    EXPECT_EQ(Stats({c.view, {}, {}, {}, {}}), c.rows) << kStatsViewNames.NameOf(c.view);
   }
 }
 
 TEST_F(SalesStatisticsTest, MonthsPeriodsAndTheTopItems) {
-  const std::string month = Stats({StatsView::kMonth, {}, {}, {}});
+  const std::string month = Stats({StatsView::kMonth, {}, {}, {}, {}});
   EXPECT_NE(month.find("\n2014-05\t3\t1\t2.49\t6.00\t7.47\t"), std::string::npos) << month;
   const DateTime saturday = DateTime::FromDate(2014, 5, 31);
-  EXPECT_EQ(Stats({StatsView::kHour, saturday, {}, {}}), "hour\treceipts\ttotal\n17\t1\t4.98\n");
-  EXPECT_EQ(Stats({StatsView::kHour, {}, DateTime::FromDate(2014, 5, 30), {}}),
+  EXPECT_EQ(Stats({StatsView::kHour, saturday, {}, {}, {}}),
+            "hour\treceipts\ttotal\n17\t1\t4.98\n");
+  EXPECT_EQ(Stats({StatsView::kHour, {}, DateTime::FromDate(2014, 5, 30), {}, {}}),
             "hour\treceipts\ttotal\n8\t2\t8.49\n");
-  EXPECT_EQ(Stats({StatsView::kItem, {}, {}, 1}), "name\tquantity\tamount\nMLEKO\t3\t7.47\n");
+  EXPECT_EQ(Stats({StatsView::kItem, {}, {}, 1, {}}), "name\tquantity\tamount\nMLEKO\t3\t7.47\n");
 }
 
 TEST(CashierTest, TheNameBetweenTheTillMarkAndTheTime) {

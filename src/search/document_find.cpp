@@ -11,8 +11,6 @@
 namespace ej {
 namespace {
 
-constexpr std::string_view kKindNames[] = {"receipt", "cancelled", "non-fiscal", "report"};
-
 // The criteria as tests of one document's values.
 class Criteria {
  public:
@@ -162,17 +160,6 @@ void ReserveRoomFor(const TSDCard& card, FoundDocuments& found) {
 
 }  // namespace
 
-std::string_view DocumentKindName(DocumentKind kind) {
-  return kKindNames[static_cast<size_t>(kind)];
-}
-
-std::optional<DocumentKind> DocumentKindFromName(std::string_view name) {
-  for (size_t k = 0; k < std::size(kKindNames); ++k) {
-    if (kKindNames[k] == name) return static_cast<DocumentKind>(k);
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> FindTextOf(std::string_view typed) {
   const std::optional<std::string> text = Utf8ToCp1250Exactly(Trim(typed));
   if (!text) return std::nullopt;
@@ -180,9 +167,7 @@ std::optional<std::string> FindTextOf(std::string_view typed) {
 }
 
 void CheckCriteria(const FindCriteria& criteria, const RangeMessages& messages) {
-  if (criteria.FromDate && criteria.ToDate && *criteria.ToDate < *criteria.FromDate) {
-    throw JournalError(messages.IncorrectPeriodMsg);
-  }
+  CheckPeriod(criteria.FromDate, criteria.ToDate, messages);
   if (criteria.TotalMin && criteria.TotalMax && *criteria.TotalMax < *criteria.TotalMin) {
     throw JournalError("The smallest total is above the largest");
   }

@@ -19,6 +19,7 @@
 
 #include "common/amount.h"
 #include "common/date_time.h"
+#include "common/name_table.h"
 #include "common/range_messages.h"
 #include "journal/card_scope.h"
 #include "journal/card_selector.h"
@@ -27,9 +28,12 @@
 
 namespace ej {
 
-// "receipt", "cancelled", "non-fiscal", "report".
-std::string_view DocumentKindName(DocumentKind kind);
-std::optional<DocumentKind> DocumentKindFromName(std::string_view name);
+// The kinds' names in find, the export and the found documents' table.
+inline constexpr NameTable<DocumentKind, 4> kDocumentKindNames(
+    {{{"receipt", DocumentKind::kReceipt},
+      {"cancelled", DocumentKind::kCancelled},
+      {"non-fiscal", DocumentKind::kNonFiscal},
+      {"report", DocumentKind::kReport}}});
 
 // The find text holds at most this many characters: a journal line's width.
 inline constexpr size_t kFindTextLength = 42;

@@ -20,7 +20,7 @@ std::vector<std::string> Found(CardSelector& selector, const FindCriteria& crite
   std::vector<std::string> texts;
   const auto documents = FindDocuments(selector, scope, {ecr, card}, criteria, {});
   for (const FoundDocument& found : documents->Entries) {
-    texts.push_back(std::string(DocumentKindName(found.Kind)) + " " +
+    texts.push_back(std::string(kDocumentKindNames.NameOf(found.Kind)) + " " +
                     Cp1250ToUtf8(documents->IdOf(found)));
   }
   return texts;
@@ -239,9 +239,9 @@ TEST(DocumentFindTest, TheFindTextAndTheKindNames) {
   EXPECT_EQ(FindTextOf("a  b"), "A  B") << "blanks inside stay";
   EXPECT_FALSE(FindTextOf("日本").has_value());
   for (const char* name : {"receipt", "cancelled", "non-fiscal", "report"}) {
-    EXPECT_EQ(DocumentKindName(*DocumentKindFromName(name)), name);
+    EXPECT_EQ(kDocumentKindNames.NameOf(*kDocumentKindNames.FromName(name)), name);
   }
-  EXPECT_FALSE(DocumentKindFromName("Receipt").has_value());
+  EXPECT_FALSE(kDocumentKindNames.FromName("Receipt").has_value());
 }
 
 TEST(TextMatchTest, FindsTheTextInAnyLetterCase) {

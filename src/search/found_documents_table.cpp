@@ -31,7 +31,7 @@ Cell FoundDocumentsTable::At(size_t row, size_t column) const {
     case kTime:
       return found.Time == kNoTime ? Cell::None() : Cell::OfTime(found.Time);
     case kKind:
-      return Cell::OfText(std::string(DocumentKindName(found.Kind)));
+      return Cell::OfText(std::string(kDocumentKindNames.NameOf(found.Kind)));
     case kId:
       return Cell::OfText(std::string(found_.IdOf(found)));
     case kTotal:

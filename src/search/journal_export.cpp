@@ -134,7 +134,7 @@ class DocumentRows {
     const DocumentKind kind = KindOfDocument(receipt);
     documents_.Start(lead);
     documents_.Integer(static_cast<int64_t>(k + 1));
-    documents_.Utf8Text(DocumentKindName(kind));
+    documents_.Utf8Text(kDocumentKindNames.NameOf(kind));
     receipt.Date.IsZero() ? documents_.Empty() : documents_.Date(receipt.Date);
     receipt.Time == kNoTime ? documents_.Empty() : documents_.Time(receipt.Time);
     documents_.Cp1250Text(report.ReceiptIdOf(receipt));
@@ -153,7 +153,7 @@ class DocumentRows {
   void DailyReport(const TReport& report, const RowLead& documentLead, const RowLead& reportLead) {
     documents_.Start(documentLead);
     documents_.Integer(static_cast<int64_t>(report.Receipts.size() + 1));
-    documents_.Utf8Text(DocumentKindName(DocumentKind::kReport));
+    documents_.Utf8Text(kDocumentKindNames.NameOf(DocumentKind::kReport));
     documents_.Date(report.Date);
     const uint16_t time = LastTrailingTime(ControlCopy(report));
     time == kNoTime ? documents_.Empty() : documents_.Time(time);

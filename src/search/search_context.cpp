@@ -8,9 +8,7 @@ void CheckRange(const SearchRange& range, const RangeMessages& messages) {
   if (range.ByNumbers && range.ToNumber < range.FromNumber) {
     throw JournalError(messages.IncorrectNumRptMsg);
   }
-  if (!range.ByNumbers && range.ToDate < range.FromDate) {
-    throw JournalError(messages.IncorrectPeriodMsg);
-  }
+  if (!range.ByNumbers) CheckPeriod(range.FromDate, range.ToDate, messages);
 }
 
 ChosenCard ChosenCardOf(const CardSelector& selector) {

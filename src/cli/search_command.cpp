@@ -1,8 +1,9 @@
-#include "cli/item_search_command.h"
-
+// ejcli search: the item panel's search on the chosen card: the found entries' texts, the item
+// listing, or with --show K the text that selecting entry K shows.
 #include <optional>
 
 #include "cli/card_choice.h"
+#include "cli/command.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "search/document_copy.h"
@@ -11,16 +12,13 @@
 namespace ej::cli {
 namespace {
 
-ItemCriterion Criterion(const std::string& by) {
-  if (by == "vat") return ItemCriterion::kVat;
-  if (by == "name") return ItemCriterion::kItemName;
-  if (by == "name-vat") return ItemCriterion::kItemVat;
-  if (by == "cancelled") return ItemCriterion::kCancelled;
-  if (by == "non-fiscal") return ItemCriterion::kNonFiscal;
-  if (by == "reports") return ItemCriterion::kReports;
-  throw UsageError("invalid value '" + by +
-                   "' for --by: use vat, name, name-vat, cancelled, non-fiscal or reports");
-}
+// The six radio buttons of the item panel, the one it starts with first.
+constexpr NameTable<ItemCriterion, 6> kCriteria({{{"vat", ItemCriterion::kVat},
+                                                  {"name", ItemCriterion::kItemName},
+                                                  {"name-vat", ItemCriterion::kItemVat},
+                                                  {"cancelled", ItemCriterion::kCancelled},
+                                                  {"non-fiscal", ItemCriterion::kNonFiscal},
+                                                  {"reports", ItemCriterion::kReports}}});
 
 char VatLetter(const std::string& value) {
   if (const auto letter = VatLetterFromTyped(value)) return *letter;
@@ -43,7 +41,7 @@ std::string NameText(const std::string& utf8) {
 // Everything the options give but the range, checked before the folder is read.
 ItemSearchInputs ReadInputs(const CliOptions& options) {
   ItemSearchInputs in;
-  in.Criterion = Criterion(options.Get("by").value_or("vat"));
+  in.Criterion = NamedValue("by", options.Get("by").value_or("vat"), kCriteria);
   in.VatLetter = VatLetter(options.Get("vat").value_or("A"));
   in.NameText = NameText(options.Get("name").value_or(""));
   in.Mode = options.Has("contains") ? NameMode::kConstName : NameMode::kFullName;
@@ -68,9 +66,7 @@ void SetRange(const RangeOptions& given, const ReportChoices& card, ItemSearchIn
   in.ToNumber = given.ToNumber ? given.ToNumber : card.LastNumber();
 }
 
-}  // namespace
-
-CommandOutput SearchCommand(const CliOptions& options) {
+CommandOutput Search(const CliOptions& options) {
   ItemSearchInputs inputs = ReadInputs(options);
   const RangeOptions range = ReadRange(options, inputs.ByNumbers);
   std::optional<size_t> show;
@@ -97,10 +93,7 @@ CommandOutput SearchCommand(const CliOptions& options) {
       IgnoredOptionWarnings(options, options.Get("by").value_or("vat"), kCriterionOptions);
   output.Notices.insert(output.Notices.end(), showWarnings.begin(), showWarnings.end());
   if (show) {
-    if (*show > result->Entries.size()) {
-      throw CommandError("--show " + std::to_string(*show) + " is past the last of " +
-                         std::to_string(result->Entries.size()) + " entries");
-    }
+    CheckShown(*show, result->Entries.size(), "entries");
     output.Lines = EntryText(selector, result->Entries[*show - 1]);
     return output;
   }
@@ -112,6 +105,23 @@ CommandOutput SearchCommand(const CliOptions& options) {
     output.Format = *table;
   }
   return output;
+}
+
+}  // namespace
+
+const Command& SearchCommand() {
+  static const Command command = {
+      "search",
+      {"ecr", "card", "by", "vat", "name", "contains", "listing", "numbers", "from", "to", "show",
+       "pdf", "format", "xlsx"},
+      "  search   FOLDER [--ecr ID] [--card N] [--by " + kCriteria.Joined("|", "|") +
+          "]\n"
+          "           [--vat L] [--name TEXT] [--contains] [--listing] [--numbers]\n"
+          "           [--from X] [--to Y] [--show K] [--pdf FILE] [--format csv|json]\n"
+          "                                       found receipts or reports, an item listing, or\n"
+          "                                       the text of found entry K\n",
+      Search};
+  return command;
 }
 
 }  // namespace ej::cli
