@@ -94,13 +94,6 @@ void JournalTextView::Copy() const {
   if (HasSelection()) QApplication::clipboard()->setText(SelectedText());
 }
 
-void JournalTextView::MoveToTop() {
-  anchor_ = cursor_ = Position();
-  verticalScrollBar()->setValue(0);
-  horizontalScrollBar()->setValue(0);
-  viewport()->update();
-}
-
 JournalTextView::Position JournalTextView::Clamped(Position position) const {
   if (LineCount() == 0) return Position();
   if (position.line >= LineCount()) return {LineCount() - 1, LineLength(LineCount() - 1)};

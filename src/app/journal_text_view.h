@@ -33,8 +33,6 @@ class JournalTextView : public QAbstractScrollArea {
 
   void SelectAll();
   void Copy() const;
-  // Puts the cursor at the start of the text and shows the top.
-  void MoveToTop();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

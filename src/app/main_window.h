@@ -61,7 +61,7 @@ class MainWindow : public QMainWindow {
   void ShowFoundCount(size_t count);
   void AddSearchKeys();
 
-  // The three modes.
+  // The mode buttons (kWindowModes).
   void btnSettingsClick();
   void btnByItemsClick();
   void btnByReportClick();

@@ -1,29 +1,17 @@
 #include "app/result_area.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QListView>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <sstream>
 
-#include "app/dialogs.h"
-#include "app/display_text.h"
 #include "app/found_documents_model.h"
 #include "app/found_entries_model.h"
-#include "app/guarded.h"
 #include "app/journal_font.h"
 #include "app/result_panel.h"
 #include "app/stats_result.h"
 #include "app/table_pane.h"
-#include "common/file_writer.h"
-#include "common/table_writers.h"
 
 namespace ej::app {
 
@@ -134,10 +122,6 @@ void ResultArea::SelectPage(ResultPage page) { pcResult_->setCurrentIndex(static
 void ResultArea::ShowPage(ResultPage page) {
   SelectPage(page);
   pcResult_->show();
-}
-
-ResultPage ResultArea::CurrentPage() const {
-  return static_cast<ResultPage>(pcResult_->currentIndex());
 }
 
 void ResultArea::ShowReportResult(const std::vector<std::string>& lines) {

@@ -48,7 +48,6 @@ class ResultArea : public QWidget {
   void ShowPage(ResultPage page);
   // Selects the page without showing a hidden area.
   void SelectPage(ResultPage page);
-  ResultPage CurrentPage() const;
 
   // The report result panel's lines, on page 1, shown.
   void ShowReportResult(const std::vector<std::string>& lines);

@@ -28,7 +28,6 @@ class StatsResult : public QWidget {
   void Show(std::shared_ptr<const TableSource> table, StatsView view);
   void Clear();
 
-  QChartView* ChartView() const { return chvStats_; }
   QStringList ChartTitles() const { return texts_.Titles; }
   void SetChartTitles(const QStringList& titles);
   QStringList WeekdayNames() const { return texts_.Weekdays; }

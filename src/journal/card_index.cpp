@@ -56,14 +56,6 @@ void ForEachTask(size_t count, int threads, Task&& task) {
 }
 
 template <typename Node>
-int FindByName(const std::vector<Node>& nodes, std::string_view name) {
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    if (nodes[i].Name == name) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-template <typename Node>
 void AppendFolders(const std::filesystem::path& parent, std::vector<Node>& nodes) {
   for (const std::filesystem::path& folder : ListSubfolders(parent)) {
     Node node;
@@ -156,12 +148,6 @@ int32_t DayFileNumber(const std::filesystem::path& file) {
   }
 }
 
-int CompareDayFiles(const std::filesystem::path& left, const std::filesystem::path& right) {
-  const int32_t a = DayFileNumber(left);
-  const int32_t b = DayFileNumber(right);
-  return (a > b) - (a < b);
-}
-
 std::vector<std::filesystem::path> ListDayFiles(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files = ListFilesWithExtension(folder, ".day");
   std::vector<std::pair<int32_t, std::filesystem::path>> numbered;
@@ -193,16 +179,6 @@ void BuildCardIndex(TSDCard& card, const IndexOptions& options) {
     jobs[i].day->Reports.push_back(std::move(*results[i].report));
   }
   if (listingError) std::rethrow_exception(listingError);
-}
-
-int FindYearIndex(const TSDCard& card, std::string_view name) {
-  return FindByName(card.Years, name);
-}
-int FindMonthIndex(const TYear& year, std::string_view name) {
-  return FindByName(year.Months, name);
-}
-int FindDayIndex(const TMonth& month, std::string_view name) {
-  return FindByName(month.Days, name);
 }
 
 int32_t LowestReportNumber(TSDCard& card) {

@@ -15,11 +15,6 @@ struct IndexOptions {
   int Threads = 0;  // 0: one per core; 1: parse on the calling thread
 };
 
-// Negative, zero or positive as the left day file's number ("0012.day": 12) is below, equal to
-// or above the right one's. Throws JournalError "'NAME' is not a valid integer value" naming the
-// file.
-int CompareDayFiles(const std::filesystem::path& left, const std::filesystem::path& right);
-
 // The report number of a day file: its name without the extension, read strictly; the error
 // names the file.
 int32_t DayFileNumber(const std::filesystem::path& file);
@@ -34,11 +29,6 @@ std::vector<std::filesystem::path> ListDayFiles(const std::filesystem::path& fol
 // failing file in that order is thrown.
 // REQUIRES: card.Years is empty.
 void BuildCardIndex(TSDCard& card, const IndexOptions& options = {});
-
-// Position of the entry with that Name (exact comparison), or -1.
-int FindYearIndex(const TSDCard& card, std::string_view name);
-int FindMonthIndex(const TYear& year, std::string_view name);
-int FindDayIndex(const TMonth& month, std::string_view name);
 
 // The lowest (highest) report number of the card, 0 without reports. The first report met with
 // that number also sets the card's FirstReportDate (LastReportDate); without reports the date

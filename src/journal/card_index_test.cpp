@@ -48,10 +48,6 @@ TEST(CardIndexTest, DayFilesAreSortedByNumberAndEverythingElseKeepsListingOrder)
   EXPECT_EQ(Walk(card),
             (std::vector<std::string>{"2013/12/31:0", "2014/03/01:1", "2014/03/02:2",
                                       "2014/03/02:7", "2014/03/02:9", "2014/03/02:10"}));
-  EXPECT_EQ(FindYearIndex(card, "2014"), 1);
-  EXPECT_EQ(FindMonthIndex(card.Years[1], "04"), 1);
-  EXPECT_EQ(FindDayIndex(card.Years[1].Months[0], "02"), 1);
-  EXPECT_EQ(FindYearIndex(card, "2015"), -1);
 }
 
 TEST(CardIndexTest, EqualNumbersKeepTheListingOrder) {
@@ -61,8 +57,8 @@ TEST(CardIndexTest, EqualNumbersKeepTheListingOrder) {
   const auto files = ListDayFiles(folder.Path() / "d");
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[0].filename(), "0012.day");
-  EXPECT_EQ(CompareDayFiles(files[0], files[1]), 0);
-  EXPECT_LT(CompareDayFiles("9.day", "10.day"), 0);
+  EXPECT_EQ(DayFileNumber(files[0]), DayFileNumber(files[1]));
+  EXPECT_LT(DayFileNumber("9.day"), DayFileNumber("10.day"));
 }
 
 TEST(CardIndexTest, RangeFindersTakeTheFirstDateOfEqualNumbers) {

@@ -95,10 +95,15 @@ TEST(UnusualEntriesTest, ANameWithALineBreakStaysOnOneLineOfTheMessage) {
   }
 }
 
-TEST(UnusualEntriesTest, DayFileNumbersCompareWithoutOverflow) {
-  EXPECT_LT(CompareDayFiles("-2147483648.day", "2147483647.day"), 0);
-  EXPECT_GT(CompareDayFiles("2147483647.day", "-2147483648.day"), 0);
-  EXPECT_EQ(CompareDayFiles("0012.day", "12.day"), 0);
+TEST(UnusualEntriesTest, DayFileNumbersSortWithoutOverflow) {
+  testing::TempFolder folder;
+  for (const char* name : {"2147483647.day", "0012.day", "-2147483648.day", "12.day"}) {
+    folder.Write(name, "");
+  }
+  std::vector<std::string> names;
+  for (const auto& file : ListDayFiles(folder.Path())) names.push_back(file.filename().string());
+  EXPECT_EQ(names.front(), "-2147483648.day");
+  EXPECT_EQ(names.back(), "2147483647.day");
 }
 
 }  // namespace
