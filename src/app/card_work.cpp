@@ -3,23 +3,13 @@
 #include "app/guarded.h"
 
 namespace ej::app {
-namespace {
 
-std::function<void(size_t)>& BeforeEachCard() {
-  static std::function<void(size_t)> hook;
-  return hook;
-}
-
-}  // namespace
-
-void CardWork::SetBeforeEachCardForTests(std::function<void(size_t done)> hook) {
-  BeforeEachCard() = std::move(hook);
-}
-
-CardWork::CardWork(CardSelector& selector, Work work, QObject* parent)
+CardWork::CardWork(CardSelector& selector, Work work, BeforeEachCard beforeEachCard,
+                   QObject* parent)
     : QObject(parent),
       selector_(selector),
       work_(std::move(work)),
+      beforeEachCard_(std::move(beforeEachCard)),
       thread_(QThread::create([this] { Run(); })) {}
 
 void CardWork::Start() { thread_->start(); }
@@ -31,24 +21,18 @@ CardWork::~CardWork() {
 
 // On the work's thread: what it ends with is sent to the window's thread by the signals.
 void CardWork::Run() {
-  try {
-    const auto progress = [this](size_t done, size_t total) {
-      emit progressed(static_cast<int>(done), static_cast<int>(total));
-      if (BeforeEachCard() && done < total) BeforeEachCard()(done);
-      return !cancelled_;
-    };
-    result_ = work_(selector_, progress);
-    if (result_.has_value()) {
-      emit finished();
-    } else {
-      emit stopped();
-    }
-  } catch (const JournalError& error) {
-    emit failed(ErrorText(error));
-  } catch (const std::bad_alloc&) {
-    emit failed("Out of memory");
-  } catch (const std::exception& error) {
-    emit failed(QString::fromLocal8Bit(error.what()));
+  const auto progress = [this](size_t done, size_t total) {
+    emit progressed(static_cast<int>(done), static_cast<int>(total));
+    if (beforeEachCard_ && done < total) beforeEachCard_(done);
+    return !cancelled_;
+  };
+  bool ended = false;
+  if (const std::optional<QString> error = ErrorOf([&] { ended = work_(selector_, progress); })) {
+    emit failed(*error);
+  } else if (ended) {
+    emit finished();
+  } else {
+    emit stopped();
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QThread>
-#include <any>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -16,15 +15,20 @@
 
 namespace ej::app {
 
+// Run on the work's thread before each card is read (`done` cards so far); tests hold the work
+// at a known point with it.
+using BeforeEachCard = std::function<void(size_t done)>;
+
 class CardWork : public QObject {
   Q_OBJECT
 
  public:
-  // Reads the selector's cards, telling the progress before each card, and returns the result;
-  // an empty result when the progress stopped it. Runs on the work's thread.
-  using Work = std::function<std::any(CardSelector& selector, const CardProgress& progress)>;
+  // Reads the selector's cards, telling the progress before each card, and keeps its result;
+  // false when the progress stopped it. Runs on the work's thread.
+  using Work = std::function<bool(CardSelector& selector, const CardProgress& progress)>;
 
-  CardWork(CardSelector& selector, Work work, QObject* parent = nullptr);
+  CardWork(CardSelector& selector, Work work, BeforeEachCard beforeEachCard = {},
+           QObject* parent = nullptr);
   // Stops work still running and waits for its thread.
   ~CardWork() override;
 
@@ -32,16 +36,6 @@ class CardWork : public QObject {
   void Start();
   // Asks the work to stop before its next card.
   void Cancel() { cancelled_ = true; }
-
-  // What the work returned; read it once `finished` has come.
-  template <typename T>
-  T Result() const {
-    return std::any_cast<T>(result_);
-  }
-
-  // Tests run this on the work's thread before each card, to hold the work at a known point;
-  // nullptr (the default) runs nothing.
-  static void SetBeforeEachCardForTests(std::function<void(size_t done)> hook);
 
  signals:
   void progressed(int done, int total);
@@ -54,7 +48,7 @@ class CardWork : public QObject {
 
   CardSelector& selector_;
   Work work_;
-  std::any result_;
+  BeforeEachCard beforeEachCard_;
   std::atomic<bool> cancelled_ = false;
   std::unique_ptr<QThread> thread_;
 };

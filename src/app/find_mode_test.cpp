@@ -39,6 +39,7 @@ class FindModeTest : public QObject {
 
  private:
   std::unique_ptr<ej::testing::TempFolder> folder_;
+  BeforeEachCard beforeEachCard_;  // what the window's work over many cards runs before a card
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<RecordedBoxes> boxes_;
 
@@ -86,7 +87,9 @@ class FindModeTest : public QObject {
     folder_ = std::make_unique<ej::testing::TempFolder>();
     folder_->CopyFrom(EJ_SAMPLE_JOURNAL);
     boxes_ = std::make_unique<RecordedBoxes>();
-    window_ = std::make_unique<MainWindow>(Folder());
+    window_ = std::make_unique<MainWindow>(Folder(), [this](size_t done) {
+      if (beforeEachCard_) beforeEachCard_(done);
+    });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -96,8 +99,8 @@ class FindModeTest : public QObject {
     QCoreApplication::processEvents();
   }
   void cleanup() {
-    CardWork::SetBeforeEachCardForTests(nullptr);
     window_.reset();
+    beforeEachCard_ = nullptr;
     boxes_.reset();
     folder_.reset();
   }
@@ -248,11 +251,11 @@ class FindModeTest : public QObject {
     const QString before = TableText();
     QSemaphore reached;
     QSemaphore release;
-    CardWork::SetBeforeEachCardForTests([&](size_t done) {
+    beforeEachCard_ = [&](size_t done) {
       if (done != 1) return;
       reached.release();
       release.acquire();
-    });
+    };
     C<QRadioButton>("rbFindAll")->click();
     SetText("eFindText", "");
     QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <exception>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "app/dialogs.h"
@@ -17,16 +18,25 @@ namespace ej::app {
 // The error box's text: the message, then where it happened when known.
 QString ErrorText(const JournalError& error);
 
+// Runs fn; what the error box says of an error it raises, or nothing when it raises none.
+template <typename Fn>
+std::optional<QString> ErrorOf(Fn&& fn) {
+  try {
+    std::forward<Fn>(fn)();
+    return std::nullopt;
+  } catch (const JournalError& error) {
+    return ErrorText(error);
+  } catch (const std::bad_alloc&) {
+    return "Out of memory";
+  } catch (const std::exception& error) {
+    return QString::fromLocal8Bit(error.what());
+  }
+}
+
 template <typename Handler>
 void Guarded(QWidget* owner, Handler&& handler) {
-  try {
-    std::forward<Handler>(handler)();
-  } catch (const JournalError& error) {
-    ShowErrorBox(owner, ErrorText(error));
-  } catch (const std::bad_alloc&) {
-    ShowErrorBox(owner, "Out of memory");
-  } catch (const std::exception& error) {
-    ShowErrorBox(owner, QString::fromLocal8Bit(error.what()));
+  if (const std::optional<QString> error = ErrorOf(std::forward<Handler>(handler))) {
+    ShowErrorBox(owner, *error);
   }
 }
 

@@ -69,8 +69,9 @@ void ClickOnKeys(QWidget* window, const QKeySequence& keys, QAbstractButton* but
 
 }  // namespace
 
-MainWindow::MainWindow(std::optional<QString> commandLineFolder, QWidget* parent)
-    : QMainWindow(parent), clock_(LocalNow) {
+MainWindow::MainWindow(std::optional<QString> commandLineFolder, BeforeEachCard beforeEachCard,
+                       QWidget* parent)
+    : QMainWindow(parent), clock_(LocalNow), beforeEachCard_(std::move(beforeEachCard)) {
   setObjectName("fmMain_SD_REPORT_VIEW");
 
   frmSelectECR_Items_ = new CardSelectorFrame;
@@ -410,16 +411,16 @@ void MainWindow::btnFindDocumentsClick() {
   CheckCriteria(criteria, messages_);
   const CardScope scope = pnlFind_->ReadScope();
   const RangeMessages messages = messages_;
-  StartCardWork(
+  using Table = std::shared_ptr<const FoundDocumentsTable>;
+  StartCardWork<Table>(
       [scope, criteria, messages](ej::CardSelector& selector, CardPosition at,
-                                  const CardProgress& progress) -> std::any {
+                                  const CardProgress& progress) -> std::optional<Table> {
         std::optional<FoundDocuments> documents =
             FindDocuments(selector, scope, at, criteria, messages, progress);
-        if (!documents) return {};
+        if (!documents) return std::nullopt;
         return std::make_shared<const FoundDocumentsTable>(selector, std::move(*documents));
       },
-      [this](const CardWork& work) {
-        auto table = work.Result<std::shared_ptr<const FoundDocumentsTable>>();
+      [this](Table table) {
         const size_t count = table->RowCount();
         results_->ShowFoundDocuments(std::move(table));
         ShowFoundCount(count);
@@ -430,29 +431,24 @@ void MainWindow::btnShowStatsClick() {
   StatsRequest request = pnlStats_->ReadRequest();
   request.Messages = messages_;
   const CardScope scope = pnlStats_->ReadScope();
-  StartCardWork(
-      [scope, request](ej::CardSelector& selector, CardPosition at,
-                       const CardProgress& progress) -> std::any {
-        auto table = SalesStatistics(selector, scope, at, request, progress);
-        if (!table) return {};
-        return std::shared_ptr<const TableSource>(std::move(*table));
+  using Table = std::shared_ptr<CellTable>;
+  StartCardWork<Table>(
+      [scope, request](ej::CardSelector& selector, CardPosition at, const CardProgress& progress) {
+        return SalesStatistics(selector, scope, at, request, progress);
       },
-      [this, view = request.View](const CardWork& work) {
-        const auto table = work.Result<std::shared_ptr<const TableSource>>();
-        results_->ShowStatistics(table, view);
-      });
+      [this, view = request.View](Table table) { results_->ShowStatistics(table, view); });
 }
 
 void MainWindow::CheckCards(CardScope scope) {
-  StartCardWork(
+  using Table = std::shared_ptr<const AuditTable>;
+  StartCardWork<Table>(
       [scope](ej::CardSelector& selector, CardPosition at,
-              const CardProgress& progress) -> std::any {
+              const CardProgress& progress) -> std::optional<Table> {
         std::optional<AuditFindings> findings = AuditCards(selector, scope, at, progress);
-        if (!findings) return {};
+        if (!findings) return std::nullopt;
         return std::make_shared<const AuditTable>(selector, std::move(*findings));
       },
-      [this](const CardWork& work) {
-        const auto table = work.Result<std::shared_ptr<const AuditTable>>();
+      [this](const Table& table) {
         results_->ShowCheckResult(AuditText(*table), [table] { return table; });
         const QVariant text = statusBar()->property(kCheckCountProperty);
         statusBar()->showMessage(
@@ -464,9 +460,25 @@ void MainWindow::CheckCards(CardScope scope) {
 
 // Reads cards on a thread of their own: nothing may change the card selector meanwhile, so the
 // toolbar and the search row wait, and the status bar shows the progress with its Cancel button.
+template <typename Result>
 void MainWindow::StartCardWork(
-    std::function<std::any(ej::CardSelector&, CardPosition, const CardProgress&)> work,
-    std::function<void(const CardWork&)> show) {
+    std::function<std::optional<Result>(ej::CardSelector&, CardPosition, const CardProgress&)> work,
+    std::function<void(Result)> show) {
+  // The work's thread writes the result before it signals that it finished; the window reads it
+  // once that signal has come.
+  auto result = std::make_shared<std::optional<Result>>();
+  StartCardWork(
+      [work = std::move(work), result](ej::CardSelector& selector, CardPosition at,
+                                       const CardProgress& progress) {
+        *result = work(selector, at, progress);
+        return result->has_value();
+      },
+      [show = std::move(show), result] { show(std::move(**result)); });
+}
+
+void MainWindow::StartCardWork(
+    std::function<bool(ej::CardSelector&, CardPosition, const CardProgress&)> work,
+    std::function<void()> show) {
   const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
   if (selector.SelectedEcr() == nullptr || cardWork_) return;
   const CardPosition at{static_cast<size_t>(selector.SelectedEcrIndex()),
@@ -480,11 +492,12 @@ void MainWindow::StartCardWork(
       frmSelectECR_Items_->MutableSelector(),
       [work = std::move(work), at](ej::CardSelector& cards, const CardProgress& progress) {
         return work(cards, at, progress);
-      });
+      },
+      beforeEachCard_);
   connect(cardWork_.get(), &CardWork::progressed, this, &MainWindow::ShowFindProgress);
   connect(cardWork_.get(), &CardWork::finished, this, [this, show = std::move(show)] {
-    const std::unique_ptr<CardWork> work = CardWorkEnded();
-    show(*work);
+    const std::unique_ptr<CardWork> ended = CardWorkEnded();
+    show();
   });
   connect(cardWork_.get(), &CardWork::failed, this, [this](const QString& message) {
     CardWorkEnded();

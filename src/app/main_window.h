@@ -4,11 +4,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/card_work.h"
 #include "common/ini_file.h"
 #include "common/range_messages.h"
 #include "journal/card_scope.h"
@@ -22,7 +22,6 @@ namespace ej::app {
 class CardSelectorFrame;
 class FindPanel;
 class StatsPanel;
-class CardWork;
 class ItemPanel;
 class ReportPanel;
 class ResultArea;
@@ -36,8 +35,9 @@ class MainWindow : public QMainWindow {
  public:
   // The report folder is the one saved in the settings file, unless the command line gives one
   // for this run.
+  // `beforeEachCard` runs on the thread of work over many cards before each card.
   explicit MainWindow(std::optional<QString> commandLineFolder = std::nullopt,
-                      QWidget* parent = nullptr);
+                      BeforeEachCard beforeEachCard = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Whether a search over many cards is running (the window waits for it to end).
@@ -79,11 +79,17 @@ class MainWindow : public QMainWindow {
   void btnShowStatsClick();
   // The check button: the findings of the cards of the scope in the report result panel.
   void CheckCards(CardScope scope);
-  // Runs work(selector, the chosen card, progress) over cards beside the window, then show(work)
-  // with its result; nothing while other work runs or without a card.
+  // Runs work(selector, the chosen card, progress) over cards beside the window, then
+  // show(result); nothing while other work runs or without a card. The work gives nothing when
+  // it was stopped.
+  template <typename Result>
   void StartCardWork(
-      std::function<std::any(ej::CardSelector&, CardPosition, const CardProgress&)> work,
-      std::function<void(const CardWork&)> show);
+      std::function<std::optional<Result>(ej::CardSelector&, CardPosition, const CardProgress&)>
+          work,
+      std::function<void(Result)> show);
+  // The same with the work keeping its own result, and `show` showing it.
+  void StartCardWork(std::function<bool(ej::CardSelector&, CardPosition, const CardProgress&)> work,
+                     std::function<void()> show);
   // The work ended: the window takes input again and owns what the work left.
   std::unique_ptr<CardWork> CardWorkEnded();
   void ShowFindProgress(int done, int total);
@@ -117,6 +123,7 @@ class MainWindow : public QMainWindow {
   ResultArea* results_;
   QWidget* toolbar_;
   QWidget* pnlFindProgress_;
+  BeforeEachCard beforeEachCard_;
   std::unique_ptr<CardWork> cardWork_;
 };
 
