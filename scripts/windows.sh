@@ -10,7 +10,9 @@ export WINEDEBUG=-all
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$(nproc)" --target ejcli core_tests cli_tests cli_e2e_tests \
   generator_tests
-ctest --preset windows -j"$(nproc)"
+# Now and then a wine client loses its server ("recvmsg: Connection reset by peer") as the server
+# shuts down between two tests; such a test is run again, up to twice.
+ctest --preset windows -j"$(nproc)" --repeat until-pass:3
 
 # The same bytes as the Linux build, in the journal's own encoding.
 cmake --preset default >/dev/null
