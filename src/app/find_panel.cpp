@@ -36,7 +36,7 @@ std::optional<int32_t> NumberOf(const std::string& text) {
 
 }  // namespace
 
-FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
+FindPanel::FindPanel(QWidget* parent) : SearchPanelWidget(parent) {
   setObjectName("pnlFind");
   gbFindScope_ = new ScopeBox("Find", this);
   period_ = std::make_unique<OptionalPeriod>("Find", this);
@@ -100,7 +100,7 @@ FindPanel::FindPanel(QWidget* parent) : QWidget(parent) {
   layout->addLayout(left);
   layout->addLayout(criteria, 1);
 
-  connect(btnFindDocuments_, &QPushButton::clicked, this, &FindPanel::searchClicked);
+  connect(btnFindDocuments_, &QPushButton::clicked, this, &SearchPanelWidget::searchClicked);
   for (QLineEdit* field : findChildren<QLineEdit*>()) {
     if (field->objectName().startsWith("eFind")) {
       connect(field, &QLineEdit::returnPressed, btnFindDocuments_, &QPushButton::click);

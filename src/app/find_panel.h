@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/search_panel.h"
 #include "search/document_find.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace ej::app {
 class OptionalPeriod;
 class ScopeBox;
 
-class FindPanel : public QWidget {
+class FindPanel : public SearchPanelWidget {
   Q_OBJECT
 
  public:
@@ -33,12 +34,9 @@ class FindPanel : public QWidget {
   FindCriteria ReadCriteria() const;
   CardScope ReadScope() const;
   // The period's two dates start at the chosen card's period (neither end ticked).
-  void SetPeriod(const CardPeriod& period);
+  void SetPeriod(const CardPeriod& period) override;
 
-  QPushButton* SearchButton() const { return btnFindDocuments_; }
-
- signals:
-  void searchClicked();
+  QPushButton* SearchButton() const override { return btnFindDocuments_; }
 
  private:
   QLineEdit* NewField(const QString& name, QValidator* validator, int width);

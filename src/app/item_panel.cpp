@@ -14,7 +14,7 @@
 
 namespace ej::app {
 
-ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
+ItemPanel::ItemPanel(QWidget* parent) : SearchPanelWidget(parent) {
   setObjectName("pnlByItems");
   rbItemName_ = Named<QRadioButton>("rbItemName", this);
   rbVAT_ = Named<QRadioButton>("rbVAT", this);
@@ -107,7 +107,7 @@ ItemPanel::ItemPanel(QWidget* parent) : QWidget(parent) {
   for (const auto& [button, handler] : handlers) {
     connect(button, &QRadioButton::clicked, this, handler);
   }
-  connect(btnSearchItems_, &QPushButton::clicked, this, &ItemPanel::searchClicked);
+  connect(btnSearchItems_, &QPushButton::clicked, this, &SearchPanelWidget::searchClicked);
   connect(eItemName_, &QLineEdit::returnPressed, btnSearchItems_, &QPushButton::click);
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/range_inputs.h"
+#include "app/search_panel.h"
 #include "journal/report_choices.h"
 #include "search/item_search.h"
 
@@ -19,7 +20,7 @@ class QRadioButton;
 
 namespace ej::app {
 
-class ItemPanel : public QWidget {
+class ItemPanel : public SearchPanelWidget {
   Q_OBJECT
 
  public:
@@ -27,7 +28,7 @@ class ItemPanel : public QWidget {
 
   ItemSearchInputs ReadInputs() const;
   // The date pickers, each shown only when its date is set.
-  void SetPeriod(const CardPeriod& period);
+  void SetPeriod(const CardPeriod& period) override;
   // The two number lists: every number, the first selected in From and the last in To.
   void SetNumbers(const std::vector<std::string>& numbers);
 
@@ -43,11 +44,10 @@ class ItemPanel : public QWidget {
   void rbByPeriodItemsClick();
 
   // The search button, which Ctrl+Enter clicks while the panel is shown.
-  QPushButton* SearchButton() const { return btnSearchItems_; }
+  QPushButton* SearchButton() const override { return btnSearchItems_; }
 
  signals:
   void criterionClicked();
-  void searchClicked();
 
  private:
   // Which of eItemName, cbVAT, chExcise and the name mode a criterion uses.

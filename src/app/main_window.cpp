@@ -79,18 +79,16 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, BeforeEachCard 
   pnlByReports_ = new ReportPanel;
   pnlFind_ = new FindPanel;
   pnlStats_ = new StatsPanel;
+  panels_ = {pnlByItems_, pnlByReports_, pnlFind_, pnlStats_};
   pnlReports_ = new QWidget;
   pnlReports_->setObjectName("pnlReports");
   auto* row = new QHBoxLayout(pnlReports_);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(frmSelectECR_Items_);
-  row->addWidget(pnlByItems_, 1);
-  row->addWidget(pnlByReports_, 1);
-  row->addWidget(pnlFind_, 1);
-  row->addWidget(pnlStats_, 1);
-  pnlByReports_->hide();
-  pnlFind_->hide();
-  pnlStats_->hide();
+  for (SearchPanelWidget* panel : panels_) {
+    row->addWidget(panel, 1);
+    if (panel != pnlByItems_) panel->hide();
+  }
   pnlReports_->hide();
 
   results_ = new ResultArea;
@@ -182,12 +180,8 @@ void MainWindow::FitSearchModes() {
   int rowHeight = 0;
   pnlReports_->setMinimumHeight(0);
   pnlReports_->show();
-  for (QWidget* panel :
-       std::initializer_list<QWidget*>{pnlByItems_, pnlByReports_, pnlFind_, pnlStats_}) {
-    pnlByItems_->setVisible(panel == pnlByItems_);
-    pnlByReports_->setVisible(panel == pnlByReports_);
-    pnlFind_->setVisible(panel == pnlFind_);
-    pnlStats_->setVisible(panel == pnlStats_);
+  for (SearchPanelWidget* shown : panels_) {
+    for (SearchPanelWidget* panel : panels_) panel->setVisible(panel == shown);
     // The layouts above keep the sizes they were last told until asked to look again.
     for (QWidget* widget = pnlReports_; widget != this; widget = widget->parentWidget()) {
       widget->updateGeometry();
@@ -195,9 +189,9 @@ void MainWindow::FitSearchModes() {
     size = size.expandedTo(minimumSizeHint());
     rowHeight = std::max(rowHeight, pnlReports_->sizeHint().height());
   }
-  pnlByReports_->hide();
-  pnlFind_->hide();
-  pnlStats_->hide();
+  for (SearchPanelWidget* panel : panels_) {
+    if (panel != pnlByItems_) panel->hide();
+  }
   pnlReports_->hide();
   pnlReports_->setMinimumHeight(rowHeight);
   setMinimumSize(size);
@@ -205,19 +199,18 @@ void MainWindow::FitSearchModes() {
 
 // Ctrl+Enter runs the search of the panel shown, whichever control has the focus.
 void MainWindow::AddSearchKeys() {
-  const std::array<QPushButton*, 4> buttons = {pnlByItems_->SearchButton(),
-                                               pnlByReports_->SearchButton(),
-                                               pnlFind_->SearchButton(), pnlStats_->SearchButton()};
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, [buttons] {
-      for (QPushButton* button : buttons) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [panels = panels_] {
+      for (SearchPanelWidget* panel : panels) {
+        QPushButton* button = panel->SearchButton();
         if (button->isVisible() && button->isEnabled()) button->click();
       }
     });
   }
-  for (QPushButton* button : buttons) {
-    button->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
+  for (SearchPanelWidget* panel : panels_) {
+    panel->SearchButton()->setToolTip(
+        QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
   }
 }
 
@@ -228,24 +221,15 @@ QWidget* MainWindow::NewToolbar() {
   toolbar->setFloatable(false);
   toolbar->setOrientation(Qt::Vertical);
   toolbar->toggleViewAction()->setVisible(false);
-  // In the order of kWindowModes.
-  const QStyle::StandardPixmap icons[] = {QStyle::SP_DirIcon, QStyle::SP_FileDialogContentsView,
-                                          QStyle::SP_FileDialogDetailedView,
-                                          QStyle::SP_FileDialogInfoView, QStyle::SP_ComputerIcon};
-  const std::function<void()> clicks[] = {
-      [this] { btnSettingsClick(); }, [this] { btnByItemsClick(); }, [this] { btnByReportClick(); },
-      [this] { btnFindClick(); }, [this] { btnStatsClick(); }};
-  static_assert(std::size(icons) == kWindowModes.size() &&
-                std::size(clicks) == kWindowModes.size());
   auto* modes = new QButtonGroup(toolbar);
-  for (size_t mode = 0; mode < kWindowModes.size(); ++mode) {
-    QToolButton* button = ModeButton(kWindowModes[mode].Button, icons[mode], toolbar);
-    ClickOnKeys(this, QKeySequence(Qt::CTRL | kWindowModes[mode].Key), button);
+  for (const WindowMode& mode : kWindowModes) {
+    QToolButton* button = ModeButton(mode.Button, mode.Icon, toolbar);
+    ClickOnKeys(this, QKeySequence(Qt::CTRL | mode.Key), button);
     button->setCheckable(true);
     modes->addButton(button);
     toolbar->addWidget(button);
-    ConnectGuarded(button, &QToolButton::clicked, this, clicks[mode]);
-    if (mode == 0) btnSettings_ = button;
+    ConnectGuarded(button, &QToolButton::clicked, this, [this, &mode] { EnterMode(mode); });
+    if (!mode.Panel) btnSettings_ = button;
   }
   btnSettings_->setChecked(true);
   auto* btnExit = ModeButton("btnExit", QStyle::SP_DialogCloseButton, toolbar);
@@ -292,7 +276,15 @@ void MainWindow::BitBtn1Click() {
   SaveSettings(reportFolder_);
 }
 
-void MainWindow::btnSettingsClick() {
+void MainWindow::EnterMode(const WindowMode& mode) {
+  if (mode.Panel) {
+    EnterSearchMode(*mode.Panel);
+  } else {
+    EnterSettingsMode();
+  }
+}
+
+void MainWindow::EnterSettingsMode() {
   results_->Hide();
   pnlReports_->hide();
   pnlSettings_->show();
@@ -312,14 +304,6 @@ void MainWindow::EnterSearchMode(SearchPanel panel) {
   results_->Hide();
 }
 
-void MainWindow::btnByItemsClick() { EnterSearchMode(SearchPanel::kItems); }
-
-void MainWindow::btnByReportClick() { EnterSearchMode(SearchPanel::kReports); }
-
-void MainWindow::btnFindClick() { EnterSearchMode(SearchPanel::kFind); }
-
-void MainWindow::btnStatsClick() { EnterSearchMode(SearchPanel::kStats); }
-
 void MainWindow::ClearResults() {
   results_->ClearItemResults();
   statusBar()->clearMessage();
@@ -332,19 +316,13 @@ void MainWindow::SelectionChanged() {
   results_->ClearReportResult();
   const bool haveCard = frmSelectECR_Items_->Selector().SelectedCard() != nullptr;
   // A search needs a card: without one (no register in the folder) the buttons are disabled.
-  pnlByItems_->SearchButton()->setEnabled(haveCard);
-  pnlByReports_->SearchButton()->setEnabled(haveCard);
-  pnlFind_->SearchButton()->setEnabled(haveCard);
-  pnlStats_->SearchButton()->setEnabled(haveCard);
+  for (SearchPanelWidget* panel : panels_) panel->SearchButton()->setEnabled(haveCard);
   CardRangeChanged();
 }
 
 void MainWindow::CardRangeChanged() {
   const CardPeriod& period = frmSelectECR_Items_->Selector().Choices().Period;
-  pnlByItems_->SetPeriod(period);
-  pnlByReports_->SetPeriod(period);
-  pnlFind_->SetPeriod(period);
-  pnlStats_->SetPeriod(period);
+  for (SearchPanelWidget* panel : panels_) panel->SetPeriod(period);
   FillReportChoices();
 }
 
@@ -357,10 +335,9 @@ void MainWindow::FillReportChoices() {
 
 void MainWindow::ShowSearchPanel(SearchPanel which) {
   FillReportChoices();
-  pnlByItems_->setVisible(which == SearchPanel::kItems);
-  pnlByReports_->setVisible(which == SearchPanel::kReports);
-  pnlFind_->setVisible(which == SearchPanel::kFind);
-  pnlStats_->setVisible(which == SearchPanel::kStats);
+  for (size_t panel = 0; panel < panels_.size(); ++panel) {
+    panels_[panel]->setVisible(panel == static_cast<size_t>(which));
+  }
 }
 
 void MainWindow::btnSearchItemsClick() {

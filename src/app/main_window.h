@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/card_work.h"
+#include "app/window_modes.h"
 #include "common/ini_file.h"
 #include "common/range_messages.h"
 #include "journal/card_scope.h"
@@ -24,10 +26,8 @@ class FindPanel;
 class StatsPanel;
 class ItemPanel;
 class ReportPanel;
+class SearchPanelWidget;
 class ResultArea;
-
-// The search panel beside the card selector.
-enum class SearchPanel { kItems, kReports, kFind, kStats };
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -61,12 +61,9 @@ class MainWindow : public QMainWindow {
   void ShowFoundCount(size_t count);
   void AddSearchKeys();
 
-  // The mode buttons (kWindowModes).
-  void btnSettingsClick();
-  void btnByItemsClick();
-  void btnByReportClick();
-  void btnFindClick();
-  void btnStatsClick();
+  // A mode's button: the settings row, or a search mode with its panel.
+  void EnterMode(const WindowMode& mode);
+  void EnterSettingsMode();
   void EnterSearchMode(SearchPanel panel);
   // The folder button: takes the typed folder, offers the folder dialog, saves the choice.
   void BitBtn1Click();
@@ -120,6 +117,7 @@ class MainWindow : public QMainWindow {
   ReportPanel* pnlByReports_;
   FindPanel* pnlFind_;
   StatsPanel* pnlStats_;
+  std::array<SearchPanelWidget*, 4> panels_;  // the four, by SearchPanel
   ResultArea* results_;
   QWidget* toolbar_;
   QWidget* pnlFindProgress_;

@@ -10,7 +10,7 @@
 
 namespace ej::app {
 
-ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
+ReportPanel::ReportPanel(QWidget* parent) : SearchPanelWidget(parent) {
   setObjectName("pnlByReports");
   auto* gbTypeReport = Named<QGroupBox>("gbTypeReport", this);
   rbByMonth_ = Named<QRadioButton>("rbByMonth", gbTypeReport);
@@ -67,7 +67,7 @@ ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
   connect(rbByMonth_, &QRadioButton::clicked, this, &ReportPanel::rbByMonthClick);
   connect(rbByPeriod_, &QRadioButton::clicked, this, &ReportPanel::rbByPeriodClick);
   connect(rbByNumber_, &QRadioButton::clicked, this, &ReportPanel::rbByNumberClick);
-  connect(btnSearchReports_, &QPushButton::clicked, this, &ReportPanel::searchClicked);
+  connect(btnSearchReports_, &QPushButton::clicked, this, &SearchPanelWidget::searchClicked);
 }
 
 void ReportPanel::EnableSelectionInputs(bool month, bool period, bool numbers) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/range_inputs.h"
+#include "app/search_panel.h"
 #include "journal/report_choices.h"
 #include "reports/report_selection.h"
 
@@ -18,7 +19,7 @@ class QRadioButton;
 
 namespace ej::app {
 
-class ReportPanel : public QWidget {
+class ReportPanel : public SearchPanelWidget {
   Q_OBJECT
 
  public:
@@ -26,7 +27,7 @@ class ReportPanel : public QWidget {
 
   ReportSearchInputs ReadInputs() const;
   // The date pickers, each shown only when its date is set.
-  void SetPeriod(const CardPeriod& period);
+  void SetPeriod(const CardPeriod& period) override;
   // The month list (first entry selected) and the two number lists: the first entry selected in
   // From, entry `to` in To (none when nothing).
   void SetMonths(const std::vector<std::string>& months);
@@ -38,10 +39,7 @@ class ReportPanel : public QWidget {
   void rbByNumberClick();
 
   // The search button, which Ctrl+Enter clicks while the panel is shown.
-  QPushButton* SearchButton() const { return btnSearchReports_; }
-
- signals:
-  void searchClicked();
+  QPushButton* SearchButton() const override { return btnSearchReports_; }
 
  private:
   void EnableSelectionInputs(bool month, bool period, bool numbers);

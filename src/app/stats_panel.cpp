@@ -18,7 +18,7 @@ constexpr StatsView kViews[] = {StatsView::kDay,  StatsView::kMonth, StatsView::
 
 }  // namespace
 
-StatsPanel::StatsPanel(QWidget* parent) : QWidget(parent) {
+StatsPanel::StatsPanel(QWidget* parent) : SearchPanelWidget(parent) {
   setObjectName("pnlStats");
   gbStatsScope_ = new ScopeBox("Stats", this);
   period_ = std::make_unique<OptionalPeriod>("Stats", this);
@@ -57,7 +57,7 @@ StatsPanel::StatsPanel(QWidget* parent) : QWidget(parent) {
   layout->addLayout(left);
   layout->addLayout(inputs, 1);
 
-  connect(btnShowStats_, &QPushButton::clicked, this, &StatsPanel::searchClicked);
+  connect(btnShowStats_, &QPushButton::clicked, this, &SearchPanelWidget::searchClicked);
 }
 
 StatsPanel::~StatsPanel() = default;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/search_panel.h"
 #include "journal/card_scope.h"
 #include "journal/report_choices.h"
 #include "reports/sales_statistics.h"
@@ -20,7 +21,7 @@ namespace ej::app {
 class OptionalPeriod;
 class ScopeBox;
 
-class StatsPanel : public QWidget {
+class StatsPanel : public SearchPanelWidget {
   Q_OBJECT
   // The names of the six views in the list, which the caption translation sets.
   Q_PROPERTY(QStringList viewNames READ ViewNames WRITE SetViewNames)
@@ -32,15 +33,12 @@ class StatsPanel : public QWidget {
   StatsRequest ReadRequest() const;
   CardScope ReadScope() const;
   // The period's two dates start at the chosen card's period (neither end ticked).
-  void SetPeriod(const CardPeriod& period);
+  void SetPeriod(const CardPeriod& period) override;
 
   QStringList ViewNames() const;
   void SetViewNames(const QStringList& names);
 
-  QPushButton* SearchButton() const { return btnShowStats_; }
-
- signals:
-  void searchClicked();
+  QPushButton* SearchButton() const override { return btnShowStats_; }
 
  private:
   ScopeBox* gbStatsScope_;

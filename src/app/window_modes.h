@@ -1,24 +1,32 @@
-// The window's modes in toolbar order, each with its button and the key that presses it with
-// Ctrl (Ctrl+1 to Ctrl+5). The toolbar is built from this list, and the tests walk it, so that
-// every mode a user can reach is reached by them too.
+// The window's modes in toolbar order: each mode's button (its object name, which the caption
+// files use too), icon and key (pressed with Ctrl: Ctrl+1 to Ctrl+5), and the search panel it
+// shows. The toolbar is built from this list, and the tests and the monkey walk it, so that every
+// mode a user can reach is reached by them too.
 #pragma once
 
+#include <QStyle>
 #include <Qt>
 #include <array>
+#include <optional>
 
 namespace ej::app {
 
+// The search panels beside the card selector, in the order of the modes that show them.
+enum class SearchPanel { kItems, kReports, kFind, kStats };
+
 struct WindowMode {
-  const char* Button;  // the toolbar button's object name
-  Qt::Key Key;         // pressed with Ctrl
+  const char* Button;
+  QStyle::StandardPixmap Icon;
+  Qt::Key Key;
+  std::optional<SearchPanel> Panel;  // nothing: the settings row
 };
 
 inline constexpr std::array<WindowMode, 5> kWindowModes = {{
-    {"btnSettings", Qt::Key_1},
-    {"btnByItems", Qt::Key_2},
-    {"btnByReport", Qt::Key_3},
-    {"btnFind", Qt::Key_4},
-    {"btnStats", Qt::Key_5},
+    {"btnSettings", QStyle::SP_DirIcon, Qt::Key_1, std::nullopt},
+    {"btnByItems", QStyle::SP_FileDialogContentsView, Qt::Key_2, SearchPanel::kItems},
+    {"btnByReport", QStyle::SP_FileDialogDetailedView, Qt::Key_3, SearchPanel::kReports},
+    {"btnFind", QStyle::SP_FileDialogInfoView, Qt::Key_4, SearchPanel::kFind},
+    {"btnStats", QStyle::SP_ComputerIcon, Qt::Key_5, SearchPanel::kStats},
 }};
 
 }  // namespace ej::app
