@@ -1,6 +1,6 @@
 // The window and ejcli on the bundled sample journal: for each selection, the window's panel (or
-// found-entry list) holds exactly the lines that `ejcli --encoding cp1250` prints, and the
-// panel's save button writes exactly those bytes.
+// found-entry list) holds exactly the lines that `ejcli --encoding cp1250` prints, the panel's
+// save button writes exactly those bytes, and its PDF button the file that `ejcli --pdf` writes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -71,6 +71,27 @@ class CliParityTest : public QObject {
     saved.open(QIODevice::ReadOnly);
     const QByteArray bytes = saved.readAll();
     saved.remove();
+    return bytes;
+  }
+
+  // What the panel's "Save as PDF" button writes, and what ejcli --pdf writes for `args`.
+  QByteArray PdfSavedThroughButton(const char* name) {
+    const QString file = QDir::temp().filePath("ej_cli_parity_saved.pdf");
+    boxes_.saveAnswer = file;
+    Control<QToolButton>(C<ResultPanel>(name), "btnPdf")->click();
+    QFile saved(file);
+    saved.open(QIODevice::ReadOnly);
+    const QByteArray bytes = saved.readAll();
+    saved.remove();
+    return bytes;
+  }
+  static QByteArray EjcliPdf(const QStringList& args) {
+    const QString file = QDir::temp().filePath("ej_cli_parity_ejcli.pdf");
+    Ejcli(args + QStringList{"--pdf", file});
+    QFile written(file);
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
+    written.remove();
     return bytes;
   }
 
@@ -180,7 +201,11 @@ class CliParityTest : public QObject {
       QVERIFY2(!shown.isEmpty(), qPrintable(c.args.join(' ')));
       const QByteArray printed = Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args);
       QCOMPARE(shown, printed);
-      if (c.panel) QCOMPARE(SavedThroughButton(c.panel), printed);
+      if (c.panel) {
+        QCOMPARE(SavedThroughButton(c.panel), printed);
+        QCOMPARE(PdfSavedThroughButton(c.panel),
+                 EjcliPdf(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args));
+      }
       if (c.show == 0) {
         // The found list, or the listing, as a table: what `--format csv` prints.
         QCOMPARE(TableSavedThroughButton(c.panel ? c.panel : "frmResultByItems"),
@@ -216,6 +241,10 @@ class CliParityTest : public QObject {
       const QByteArray printed = Ejcli(QStringList({"report", EJ_SAMPLE_JOURNAL}) + c.args);
       QCOMPARE(shown, printed);
       QCOMPARE(SavedThroughButton("frmResult"), printed);
+      // One layout for a saved PDF, whichever front end makes it.
+      const QByteArray pdf = PdfSavedThroughButton("frmResult");
+      QVERIFY(pdf.startsWith("%PDF-"));
+      QCOMPARE(pdf, EjcliPdf(QStringList({"report", EJ_SAMPLE_JOURNAL}) + c.args));
     }
     QVERIFY(boxes_.boxes.empty());
   }

@@ -13,6 +13,7 @@
 #include "app/journal_text_view.h"
 #include "app/printing.h"
 #include "common/file_writer.h"
+#include "common/pdf_document.h"
 #include "common/saved_text.h"
 #include "common/xlsx_writer.h"
 
@@ -160,10 +161,8 @@ void ResultPanel::btnPdfClick() {
   const auto name = SaveFileName(this, "PDF file (*.pdf)", "pdf", lastPdfName_);
   if (!name) return;
   lastPdfName_ = *name;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(*name);
-  Print(printer);
+  // The same file ejcli --pdf writes for the result.
+  WriteWholeFile(ToPath(*name), ResultPdf(lines_, printLayout_ == PrintLayout::kListing));
 }
 
 void ResultPanel::Clear() {

@@ -6,7 +6,6 @@
 #include "common/cp1250.h"
 #include "common/file_writer.h"
 #include "common/pdf_document.h"
-#include "common/print_layout.h"
 #include "common/saved_text.h"
 #include "common/table_writers.h"
 #include "common/xlsx_writer.h"
@@ -46,12 +45,7 @@ void WriteTable(std::ostream& out, const TableSource& table, TableFormat format,
 }
 
 void WritePdf(const std::string& file, const CommandOutput& output) {
-  const FontMetricsMm font = CourierNew10();
-  const std::vector<std::string> lines = SavedLines(output.Lines);
-  const std::string pdf = PdfDocument(
-      output.Listing ? LayOutListing(lines, font, kWholeA4Sheet) : LayOutTwoColumns(lines, font),
-      font);
-  WriteWholeFile(ArgumentPath(file), pdf);
+  WriteWholeFile(ArgumentPath(file), ResultPdf(SavedLines(output.Lines), output.Listing));
 }
 
 void WriteXlsx(const std::string& file, const CommandOutput& output) {

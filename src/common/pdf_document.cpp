@@ -160,4 +160,11 @@ std::string PdfDocument(const std::vector<PrintedPage>& pages, const FontMetrics
   return objects.Write(catalog);
 }
 
+std::string ResultPdf(const std::vector<std::string>& savedLines, bool listing) {
+  const FontMetricsMm font = CourierNew10();
+  return PdfDocument(
+      listing ? LayOutListing(savedLines, font, kWholeA4Sheet) : LayOutTwoColumns(savedLines, font),
+      font);
+}
+
 }  // namespace ej

@@ -13,4 +13,9 @@ namespace ej {
 // The bytes of the PDF file. REQUIRES: the lines are Windows-1250 text.
 std::string PdfDocument(const std::vector<PrintedPage>& pages, const FontMetricsMm& font);
 
+// A result as a PDF, laid out as the window prints it: two columns on A4 with the page footer, or
+// an item listing across the whole sheet. The window's "Save as PDF" and ejcli --pdf both write
+// this. REQUIRES: the lines are a result's saved lines (SavedLines), Windows-1250 text.
+std::string ResultPdf(const std::vector<std::string>& savedLines, bool listing);
+
 }  // namespace ej
