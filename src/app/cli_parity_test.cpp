@@ -62,49 +62,29 @@ class CliParityTest : public QObject {
 
   QByteArray Panel(const char* name) { return Saved(C<ResultPanel>(name)->Lines()); }
 
-  // What the panel's save button writes.
-  QByteArray SavedThroughButton(const char* name) {
-    const QString file = QDir::temp().filePath("ej_cli_parity_saved.txt");
-    boxes_.saveAnswer = file;
-    Control<QToolButton>(C<ResultPanel>(name), "btnSave")->click();
-    QFile saved(file);
-    saved.open(QIODevice::ReadOnly);
-    const QByteArray bytes = saved.readAll();
-    saved.remove();
+  // The bytes of a file, which is then removed.
+  static QByteArray TakeFile(const QString& file) {
+    QFile taken(file);
+    taken.open(QIODevice::ReadOnly);
+    const QByteArray bytes = taken.readAll();
+    taken.remove();
     return bytes;
   }
 
-  // What the panel's "Save as PDF" button writes, and what ejcli --pdf writes for `args`.
-  QByteArray PdfSavedThroughButton(const char* name) {
-    const QString file = QDir::temp().filePath("ej_cli_parity_saved.pdf");
+  // What one of the panel's buttons writes: "btnSave" the text, "btnPdf" the PDF, "btnSaveCsv" the
+  // result's table.
+  QByteArray SavedThrough(const char* panel, const char* button) {
+    const QString file = QDir::temp().filePath("ej_cli_parity_saved.out");
     boxes_.saveAnswer = file;
-    Control<QToolButton>(C<ResultPanel>(name), "btnPdf")->click();
-    QFile saved(file);
-    saved.open(QIODevice::ReadOnly);
-    const QByteArray bytes = saved.readAll();
-    saved.remove();
-    return bytes;
+    Control<QToolButton>(C<ResultPanel>(panel), button)->click();
+    return TakeFile(file);
   }
+
+  // What ejcli --pdf writes for `args`.
   static QByteArray EjcliPdf(const QStringList& args) {
     const QString file = QDir::temp().filePath("ej_cli_parity_ejcli.pdf");
     Ejcli(args + QStringList{"--pdf", file});
-    QFile written(file);
-    written.open(QIODevice::ReadOnly);
-    const QByteArray bytes = written.readAll();
-    written.remove();
-    return bytes;
-  }
-
-  // What the panel's CSV button writes: the result's table.
-  QByteArray TableSavedThroughButton(const char* name) {
-    const QString file = QDir::temp().filePath("ej_cli_parity_saved.csv");
-    boxes_.saveAnswer = file;
-    Control<QToolButton>(C<ResultPanel>(name), "btnSaveCsv")->click();
-    QFile saved(file);
-    saved.open(QIODevice::ReadOnly);
-    const QByteArray bytes = saved.readAll();
-    saved.remove();
-    return bytes;
+    return TakeFile(file);
   }
 
   void ItemSearch(const std::function<void()>& choose) {
@@ -202,13 +182,13 @@ class CliParityTest : public QObject {
       const QByteArray printed = Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args);
       QCOMPARE(shown, printed);
       if (c.panel) {
-        QCOMPARE(SavedThroughButton(c.panel), printed);
-        QCOMPARE(PdfSavedThroughButton(c.panel),
+        QCOMPARE(SavedThrough(c.panel, "btnSave"), printed);
+        QCOMPARE(SavedThrough(c.panel, "btnPdf"),
                  EjcliPdf(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args));
       }
       if (c.show == 0) {
         // The found list, or the listing, as a table: what `--format csv` prints.
-        QCOMPARE(TableSavedThroughButton(c.panel ? c.panel : "frmResultByItems"),
+        QCOMPARE(SavedThrough(c.panel ? c.panel : "frmResultByItems", "btnSaveCsv"),
                  Ejcli(QStringList({"search", EJ_SAMPLE_JOURNAL}) + c.args +
                            QStringList({"--format", "csv"}),
                        "utf8"));
@@ -240,9 +220,9 @@ class CliParityTest : public QObject {
       QVERIFY2(!shown.isEmpty(), qPrintable(c.args.join(' ')));
       const QByteArray printed = Ejcli(QStringList({"report", EJ_SAMPLE_JOURNAL}) + c.args);
       QCOMPARE(shown, printed);
-      QCOMPARE(SavedThroughButton("frmResult"), printed);
+      QCOMPARE(SavedThrough("frmResult", "btnSave"), printed);
       // One layout for a saved PDF, whichever front end makes it.
-      const QByteArray pdf = PdfSavedThroughButton("frmResult");
+      const QByteArray pdf = SavedThrough("frmResult", "btnPdf");
       QVERIFY(pdf.startsWith("%PDF-"));
       QCOMPARE(pdf, EjcliPdf(QStringList({"report", EJ_SAMPLE_JOURNAL}) + c.args));
     }

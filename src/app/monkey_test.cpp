@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "app/card_selector_frame.h"
 #include "app/display_text.h"
@@ -42,6 +43,7 @@
 #include "common/cp1250.h"
 #include "common/journal_error.h"
 #include "common/saved_text.h"
+#include "common/table_writers.h"
 #include "testing/journal_text.h"
 #include "testing/temp_folder.h"
 
@@ -432,13 +434,11 @@ class MonkeyTest : public QObject {
     if (request.Top) args << "--top" << QString::number(*request.Top);
     if (request.From) args << "--from" << ToQDate(*request.From).toString("dd.MM.yyyy");
     if (request.To) args << "--to" << ToQDate(*request.To).toString("dd.MM.yyyy");
-    // The figures as saved: the table shows the same in the captions' words.
-    QByteArray shown;
-    for (const std::string& line :
-         testing::TableLines(*Control<TableModel>(window_.get(), "mdlStats")->Source())) {
-      shown += QByteArray::fromStdString(line) + "\r\n";
-    }
-    Compare("the statistics", args, before, shown);
+    // The figures as ejcli writes them: the table shows the same in the captions' words.
+    std::ostringstream shown;
+    WriteTableText(*Control<TableModel>(window_.get(), "mdlStats")->Source(), shown,
+                   TextEncoding::kCp1250, true);
+    Compare("the statistics", args, before, QByteArray::fromStdString(shown.str()));
     return true;
   }
 

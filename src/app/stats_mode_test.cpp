@@ -12,12 +12,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <sstream>
 
 #include "app/main_window.h"
 #include "app/table_model.h"
 #include "app/window_test_support.h"
-#include "common/cp1250.h"
 #include "common/ini_file.h"
+#include "common/table_writers.h"
 #include "testing/temp_folder.h"
 
 namespace ej::app {
@@ -47,15 +48,13 @@ class StatsModeTest : public QObject {
     return QString::fromUtf8(ejcli.Out).split('\n', Qt::SkipEmptyParts);
   }
 
-  // The table's figures as ejcli's text lines, as its CSV and Excel files are written.
+  // The table's figures as ejcli's text lines (the words the window shows them in aside).
   QStringList FigureLines() {
     const TableSource* table = Control<TableModel>(window_.get(), "mdlStats")->Source();
     if (table == nullptr) return {};
-    QStringList lines;
-    for (const std::string& line : testing::TableLines(*table)) {
-      lines << QString::fromStdString(Cp1250ToUtf8(line));
-    }
-    return lines;
+    std::ostringstream text;
+    WriteTableText(*table, text, TextEncoding::kUtf8, true);
+    return QString::fromStdString(text.str()).split('\n', Qt::SkipEmptyParts);
   }
 
   // What the table shows: its heads, and the cells of one column.

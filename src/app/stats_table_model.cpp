@@ -1,9 +1,11 @@
 #include "app/stats_table_model.h"
 
+#include "app/stats_chart.h"
+
 namespace ej::app {
 
 StatsTableModel::StatsTableModel(QObject* parent)
-    : TableModel(parent), weekdays_({"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}) {
+    : TableModel(parent), weekdays_(ChartTexts().Weekdays) {
   setObjectName("mdlStats");
   SetColumnHeads({"day:Day", "month:Month", "weekday:Weekday", "hour:Hour", "cashier:Cashier",
                   "receipts:Receipts", "cancelled:Cancelled", "cancelled_value:Cancelled value",

@@ -16,15 +16,13 @@ class StatsTableModel : public TableModel {
   // columns of the seven VAT letters ("sales_:Sales " shows sales_A as "Sales A"). A column
   // without a head shows its name. The caption translation sets them.
   Q_PROPERTY(QStringList columnHeads READ ColumnHeads WRITE SetColumnHeads)
-  // Monday first.
-  Q_PROPERTY(QStringList weekdayNames READ WeekdayNames WRITE SetWeekdayNames)
 
  public:
   explicit StatsTableModel(QObject* parent = nullptr);
 
   QStringList ColumnHeads() const { return columnHeads_; }
   void SetColumnHeads(const QStringList& heads);
-  QStringList WeekdayNames() const { return weekdays_; }
+  // Monday first, as the chart names them (the statistics result passes the captions' names on).
   void SetWeekdayNames(const QStringList& names);
 
   // Weekdays are names, aligned as text.

@@ -9,13 +9,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <string>
 #include <vector>
 
 #include "app/dialogs.h"
 #include "app/journal_text_view.h"
-#include "common/table.h"
-#include "common/table_writers.h"
 
 namespace ej::app::testing {
 
@@ -85,25 +82,6 @@ inline void Type(QWidget* widget, const QString& text) {
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
   }
-}
-
-// A table's figures as ejcli prints them as text, in the journal's bytes: the column names, then
-// each row's cells, parted by TAB. This is what its CSV and Excel files hold, whatever words the
-// window shows them in.
-inline std::vector<std::string> TableLines(const TableSource& table) {
-  std::vector<std::string> lines;
-  std::string head;
-  for (const Column& column : table.Columns()) head += (head.empty() ? "" : "\t") + column.Name;
-  lines.push_back(head);
-  for (size_t row = 0; row < table.RowCount(); ++row) {
-    std::string line;
-    for (size_t column = 0; column < table.Columns().size(); ++column) {
-      if (column > 0) line += '\t';
-      line += CellText(table.Columns()[column], table.At(row, column));
-    }
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 inline QStringList ListTexts(const QListView* list) {

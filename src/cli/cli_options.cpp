@@ -83,46 +83,45 @@ std::string UsageHead() {
          "Commands:\n";
 }
 
+// The notes after the commands' lines, up to the global options.
+constexpr const char* kUsageNotes =
+    "\n"
+    "Defaults: search --by vat with --vat A; report --by period (--by month: the card's\n"
+    "first month). Without --from and --to the range is the whole card: its first and last\n"
+    "report dates (on a card still open, up to its last dated document), or its first and last\n"
+    "report numbers; a periodic report by numbers ends at the last closed report. Options the\n"
+    "command does not use (one the chosen --by makes meaningless, --card with --ecr all,\n"
+    "--format beside --show) are ignored with a warning. Nothing is written into the report\n"
+    "folder: --pdf, --xlsx and --out are refused there.\n"
+    "\n"
+    "Dates are dd.MM.yyyy; with --numbers (search) or --by numbers (report), --from and --to\n"
+    "are report numbers. The card is the first register's last card unless --ecr or --card\n"
+    "say otherwise: --ecr as 'cards' prints it (\"ABC 12345678\") or as its folder spells it\n"
+    "(ABC12345678), --card as the folder's extension (001).\n"
+    "\n";
+
+// The global options after --encoding.
+constexpr const char* kUsageOptions =
+    "                           Windows-1250 bytes with CR LF\n"
+    "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
+    "  --format text|csv|json   find, audit, stats (and search, csv or json): TAB-separated\n"
+    "                           lines, CSV with a header, or a JSON object per line; for find,\n"
+    "                           amounts take a dot or a comma, --text any letter case, a time\n"
+    "                           window from later to earlier wraps midnight\n"
+    "  --xlsx FILE              search, find, stats, audit: also write the table as an Excel\n"
+    "                           workbook\n"
+    "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
+    "                           columns on A4 with page numbers (an item listing full width)\n"
+    "  --help (-h), --version\n"
+    "\n";
+
 std::string UsageTail() {
-  return "\n"
-         "Defaults: search --by vat with --vat A; report --by period (--by month: the card's\n"
-         "first month). Without --from and --to the range is the whole card: its first and last\n"
-         "report dates (on a card still open, up to its last dated document), or its first and "
-         "last\n"
-         "report numbers; a periodic report by numbers ends at the last closed report. Options "
-         "the\n"
-         "command does not use (one the chosen --by makes meaningless, --card with --ecr all,\n"
-         "--format beside --show) are ignored with a warning. Nothing is written into the report\n"
-         "folder: --pdf, --xlsx and --out are refused there.\n"
-         "\n"
-         "Dates are dd.MM.yyyy; with --numbers (search) or --by numbers (report), --from and --to\n"
-         "are report numbers. The card is the first register's last card unless --ecr or --card\n"
-         "say otherwise: --ecr as 'cards' prints it (\"ABC 12345678\") or as its folder spells it\n"
-         "(ABC12345678), --card as the folder's extension (001).\n"
-         "\n"
-         "  --encoding " +
-         kEncodings.Joined("|", "|") +
-         "   output as UTF-8 with LF (default) or as the journal's\n"
-         "                           Windows-1250 bytes with CR LF\n"
-         "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
-         "  --format text|csv|json   find, audit, stats (and search, csv or json): TAB-separated\n"
-         "                           lines, CSV with a header, or a JSON object per line; for "
-         "find,\n"
-         "                           amounts take a dot or a comma, --text any letter case, a "
-         "time\n"
-         "                           window from later to earlier wraps midnight\n"
-         "  --xlsx FILE              search, find, stats, audit: also write the table as an Excel\n"
-         "                           workbook\n"
-         "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
-         "                           columns on A4 with page numbers (an item listing full width)\n"
-         "  --help (-h), --version\n"
-         "\n"
+  return kUsageNotes + ("  --encoding " + kEncodings.Joined("|", "|")) +
+         "   output as UTF-8 with LF (default) or as the journal's\n" + kUsageOptions +
          "Errors go to standard error, the message first. Exit status: " +
          std::to_string(kExitDone) + " done, " + std::to_string(kExitFailed) +
-         " the operation\n"
-         "failed, " +
-         std::to_string(kExitUsage) + " usage error, " + std::to_string(kExitFoundErrors) +
-         " audit found an error.\n";
+         " the operation\nfailed, " + std::to_string(kExitUsage) + " usage error, " +
+         std::to_string(kExitFoundErrors) + " audit found an error.\n";
 }
 
 std::optional<std::string> CliOptions::Get(const std::string& name) const {

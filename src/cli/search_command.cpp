@@ -78,9 +78,9 @@ CommandOutput Search(const CliOptions& options) {
   }
   // --format csv or json prints the result as a table; text (the default) prints its lines.
   std::optional<TableFormat> table;
-  if (const auto format = options.Get("format");
-      format && TableFormatOf(*format) != TableFormat::kText) {
-    table = TableFormatOf(*format);
+  if (const auto format = options.Get("format")) {
+    if (const TableFormat given = TableFormatOf(*format); given != TableFormat::kText)
+      table = given;
   }
   std::vector<std::string> showWarnings = ShowOptionWarnings(options);
   CardSelector selector;
