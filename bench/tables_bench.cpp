@@ -1,15 +1,17 @@
 // Statistics, the export and an Excel workbook on the large generated card, next to the time it
 // takes to index that card: every statistics view of the indexed card, the export (indexing
-// included, as ejcli export does it) in both formats, and the workbook of the 325,655 receipts a
-// VAT letter C search finds.
+// included, as ejcli export does it) in both formats, and the 325,655 receipts a VAT letter C
+// search finds as text, CSV, JSON and an Excel workbook.
 //   tables_bench [DATA_FOLDER]   (default: bench-data in the current folder)
 #include <cstdio>
+#include <fstream>
 
 #include "bench_support.h"
-#include "common/xlsx_writer.h"
+#include "output/journal_export.h"
+#include "output/table_writers.h"
+#include "output/xlsx_writer.h"
 #include "reports/sales_statistics.h"
 #include "search/item_search.h"
-#include "search/journal_export.h"
 
 namespace {
 
@@ -40,8 +42,8 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path out = data / "exported";
   for (const auto& [format, name] :
-       {std::pair{ej::ExportFormat::kCsv, "export as CSV, indexing included"},
-        std::pair{ej::ExportFormat::kJsonLines, "export as JSON Lines, indexing included"}}) {
+       {std::pair{ej::TableFormat::kCsv, "export as CSV, indexing included"},
+        std::pair{ej::TableFormat::kJson, "export as JSON Lines, indexing included"}}) {
     const double seconds = ej::bench::BestSeconds(3, [&] {
       ej::CardSelector fresh;
       fresh.Rescan(folder);
@@ -51,19 +53,30 @@ int main(int argc, char** argv) {
     Print(name, seconds, indexing);
   }
 
+  // The VAT C found list (325,655 receipts) in every table format, through the writer the
+  // export uses, and as an Excel workbook.
+  ej::ItemSearchInputs inputs;
+  inputs.Criterion = ej::ItemCriterion::kVat;
+  inputs.VatLetter = 'C';
+  inputs.FromDate = selector.Choices().Period.FromDate;
+  inputs.ToDate = selector.Choices().Period.ToDate;
+  const ej::SearchContext context{selector, {}};
+  const auto result = ej::RunItemSearch(context, inputs);
+  const auto table = ej::ItemSearchTable(context, inputs, *result);
+  char note[64];
+  std::snprintf(note, sizeof note, "  (%zu rows)", table->RowCount());
+  for (const ej::TableFormat format :
+       {ej::TableFormat::kText, ej::TableFormat::kCsv, ej::TableFormat::kJson}) {
+    const double seconds = ej::bench::BestSeconds(3, [&] {
+      std::ofstream file(out / "found", std::ios::binary | std::ios::trunc);
+      ej::WriteTable(*table, file, format, ej::TextEncoding::kUtf8);
+    });
+    const std::string what = "VAT C found list as " + std::string(ej::kTableFormats.NameOf(format));
+    Print(what.c_str(), seconds, indexing, note);
+  }
   if (ej::XlsxAvailable()) {
-    ej::ItemSearchInputs inputs;
-    inputs.Criterion = ej::ItemCriterion::kVat;
-    inputs.VatLetter = 'C';
-    inputs.FromDate = selector.Choices().Period.FromDate;
-    inputs.ToDate = selector.Choices().Period.ToDate;
-    const ej::SearchContext context{selector, {}};
-    const auto result = ej::RunItemSearch(context, inputs);
-    const auto table = ej::ItemSearchTable(context, inputs, *result);
     const double seconds =
         ej::bench::BestSeconds(1, [&] { ej::WriteTableXlsx(*table, out / "found.xlsx"); });
-    char note[64];
-    std::snprintf(note, sizeof note, "  (%zu rows)", table->RowCount());
     Print("Excel workbook of the VAT C found list", seconds, indexing, note);
   }
   return 0;

@@ -1,7 +1,9 @@
 # Fails when a source file includes a header of a layer it must not depend on, however the include
-# is spelled ("app/x.h", "../app/x.h", <app/x.h>). The layers point one way: common <- journal <-
-# search, reports <- app, cli; the core (common, journal, search, reports) includes no Qt header.
-# The test helpers in testing/ serve every layer's tests, and no production file.
+# is spelled ("app/x.h", "../app/x.h", <app/x.h>). The layers point one way: common (values and
+# codecs) <- files <- journal <- search, reports; search <- output (the formats and the export);
+# all of them <- app, cli. The core (every layer but app and cli) includes no Qt header. The test
+# helpers in testing/ serve every layer's tests, and no production file; a test may also write a
+# result in an output format to state what it expects.
 #   cmake -DSOURCE_DIR=<folder holding the layer folders> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
@@ -9,23 +11,25 @@ if(NOT SOURCE_DIR)
 endif()
 
 set(allowed_common common)
-set(allowed_journal common journal)
-set(allowed_search common journal search)
-set(allowed_reports common journal reports)
-set(allowed_testing common journal search reports testing)
-set(allowed_cli common journal search reports cli)
-set(allowed_app common journal search reports app)
-set(project_layers common journal search reports testing cli app)
-set(core_layers common journal search reports)
+set(allowed_files common files)
+set(allowed_journal common files journal)
+set(allowed_search common files journal search)
+set(allowed_reports common files journal reports)
+set(allowed_output common files journal search output)
+set(allowed_testing common files journal search reports output testing)
+set(allowed_cli common files journal search reports output cli)
+set(allowed_app common files journal search reports output app)
+set(project_layers common files journal search reports output testing cli app)
+set(core_layers common files journal search reports output)
 
 set(faults "")
 foreach(layer IN LISTS project_layers)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   foreach(file IN LISTS files)
     set(allowed ${allowed_${layer}})
-    # Tests may use the shared test helpers.
+    # Tests may use the shared test helpers, and write results as the output formats do.
     if(file MATCHES "_test\\.cpp$")
-      list(APPEND allowed testing)
+      list(APPEND allowed testing output)
     endif()
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)

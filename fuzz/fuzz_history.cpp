@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/saved_text.h"
 #include "journal/card.h"
+#include "output/saved_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ej::CardHistory history(std::string(reinterpret_cast<const char*>(data), size));

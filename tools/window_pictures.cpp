@@ -18,7 +18,7 @@
 #include "app/captions.h"
 #include "app/journal_text_view.h"
 #include "app/main_window.h"
-#include "common/ini_file.h"
+#include "files/ini_file.h"
 
 namespace {
 

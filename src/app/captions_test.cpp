@@ -12,7 +12,7 @@
 #include "app/main_window.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
-#include "common/ini_file.h"
+#include "files/ini_file.h"
 #include "testing/search_card.h"
 
 namespace ej::app {

@@ -15,7 +15,7 @@
 #include "app/main_window.h"
 #include "app/result_panel.h"
 #include "app/window_test_support.h"
-#include "common/saved_text.h"
+#include "output/saved_text.h"
 
 namespace ej::app {
 

@@ -32,13 +32,14 @@
 #include "app/stats_panel.h"
 #include "app/wait_cursor.h"
 #include "app/window_modes.h"
-#include "common/ini_file.h"
 #include "common/journal_error.h"
 #include "common/version.h"
+#include "files/ini_file.h"
 #include "reports/audit_table.h"
 #include "reports/card_audit.h"
 #include "reports/report_selection.h"
 #include "reports/sales_statistics.h"
+#include "reports/stats_table.h"
 #include "search/document_copy.h"
 #include "search/document_find.h"
 #include "search/item_search.h"
@@ -408,12 +409,15 @@ void MainWindow::btnShowStatsClick() {
   StatsRequest request = pnlStats_->ReadRequest();
   request.Messages = messages_;
   const CardScope scope = pnlStats_->ReadScope();
-  using Table = std::shared_ptr<CellTable>;
+  using Table = std::shared_ptr<const StatsTable>;
   StartCardWork<Table>(
-      [scope, request](ej::CardSelector& selector, CardPosition at, const CardProgress& progress) {
-        return SalesStatistics(selector, scope, at, request, progress);
+      [scope, request](ej::CardSelector& selector, CardPosition at,
+                       const CardProgress& progress) -> std::optional<Table> {
+        auto figures = SalesStatistics(selector, scope, at, request, progress);
+        if (!figures) return std::nullopt;
+        return std::make_shared<const StatsTable>(std::move(*figures));
       },
-      [this, view = request.View](Table table) { results_->ShowStatistics(table, view); });
+      [this](Table table) { results_->ShowStatistics(std::move(table)); });
 }
 
 void MainWindow::CheckCards(CardScope scope) {

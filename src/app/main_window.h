@@ -11,8 +11,8 @@
 
 #include "app/card_work.h"
 #include "app/window_modes.h"
-#include "common/ini_file.h"
 #include "common/range_messages.h"
+#include "files/ini_file.h"
 #include "journal/card_scope.h"
 #include "reports/report_context.h"
 

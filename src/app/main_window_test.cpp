@@ -23,8 +23,8 @@
 #include "app/user_folder.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
-#include "common/ini_file.h"
 #include "common/version.h"
+#include "files/ini_file.h"
 #include "testing/search_card.h"
 
 namespace ej::app {

@@ -42,8 +42,8 @@
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
 #include "common/journal_error.h"
-#include "common/saved_text.h"
-#include "common/table_writers.h"
+#include "output/saved_text.h"
+#include "output/table_writers.h"
 #include "testing/journal_text.h"
 #include "testing/temp_folder.h"
 
@@ -436,8 +436,8 @@ class MonkeyTest : public QObject {
     if (request.To) args << "--to" << ToQDate(*request.To).toString("dd.MM.yyyy");
     // The figures as ejcli writes them: the table shows the same in the captions' words.
     std::ostringstream shown;
-    WriteTableText(*Control<TableModel>(window_.get(), "mdlStats")->Source(), shown,
-                   TextEncoding::kCp1250, true);
+    WriteTable(*Control<TableModel>(window_.get(), "mdlStats")->Source(), shown, TableFormat::kText,
+               TextEncoding::kCp1250);
     Compare("the statistics", args, before, QByteArray::fromStdString(shown.str()));
     return true;
   }

@@ -7,7 +7,7 @@
 #include "app/display_text.h"
 #include "app/journal_font.h"
 #include "common/journal_error.h"
-#include "common/print_layout.h"
+#include "output/print_layout.h"
 
 namespace ej::app {
 namespace {

@@ -101,8 +101,8 @@ void ResultArea::ShowFoundDocuments(std::shared_ptr<const FoundDocumentsTable> t
   ShowPage(ResultPage::kFoundDocuments);
 }
 
-void ResultArea::ShowStatistics(std::shared_ptr<const TableSource> table, StatsView view) {
-  frmStats_->Show(std::move(table), view);
+void ResultArea::ShowStatistics(std::shared_ptr<const StatsTable> table) {
+  frmStats_->Show(std::move(table));
   ShowPage(ResultPage::kStatistics);
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/table_saving.h"
-#include "reports/sales_statistics.h"
+#include "reports/stats_table.h"
 #include "search/found_documents_table.h"
 #include "search/found_list.h"
 
@@ -77,7 +77,7 @@ class ResultArea : public QWidget {
   void ClearFoundDocuments();
 
   // A statistics view's chart and table, on page 5, shown.
-  void ShowStatistics(std::shared_ptr<const TableSource> table, StatsView view);
+  void ShowStatistics(std::shared_ptr<const StatsTable> table);
   void ClearStatistics();
 
  signals:

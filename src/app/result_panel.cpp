@@ -12,10 +12,10 @@
 #include "app/guarded.h"
 #include "app/journal_text_view.h"
 #include "app/printing.h"
-#include "common/file_writer.h"
-#include "common/pdf_document.h"
-#include "common/saved_text.h"
-#include "common/xlsx_writer.h"
+#include "files/file_writer.h"
+#include "output/pdf_document.h"
+#include "output/saved_text.h"
+#include "output/xlsx_writer.h"
 
 namespace ej::app {
 namespace {

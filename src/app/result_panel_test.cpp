@@ -13,7 +13,7 @@
 #include "app/main_window.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
-#include "common/saved_text.h"
+#include "output/saved_text.h"
 #include "testing/temp_folder.h"
 
 namespace ej::app {

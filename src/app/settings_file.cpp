@@ -2,7 +2,7 @@
 
 #include "app/display_text.h"
 #include "app/user_folder.h"
-#include "common/ini_file.h"
+#include "files/ini_file.h"
 
 namespace ej::app {
 

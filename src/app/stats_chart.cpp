@@ -9,7 +9,6 @@
 #include <QValueAxis>
 
 #include "app/display_text.h"
-#include "common/table_writers.h"
 #include "journal/report.h"
 
 namespace ej::app {
@@ -17,36 +16,31 @@ namespace {
 
 // An amount as a bar's height, with the two decimals the table beneath shows; a bar needs no
 // more exactness than a double has.
-double ChartValue(const Cell& cell) {
-  return cell.Empty ? 0 : static_cast<double>(RoundAmount(cell.Value, 2).Raw()) / Amount::kScale;
+double ChartValue(Amount amount) {
+  return static_cast<double>(RoundAmount(amount, 2).Raw()) / Amount::kScale;
 }
 
-size_t ColumnNamed(const TableSource& table, std::string_view name) {
-  const std::vector<Column>& columns = table.Columns();
-  for (size_t c = 0; c < columns.size(); ++c) {
-    if (columns[c].Name == name) return c;
-  }
-  return 0;
-}
-
-QString Label(const TableSource& table, size_t row, size_t column) {
-  return ToDisplay(CellText(table.Columns()[column], table.At(row, column)));
+// A day or a month as the table beneath names it.
+QString PeriodLabel(const PeriodFigures& period, StatsView view) {
+  return QString::fromStdString(
+      FormatDateTime(view == StatsView::kDay ? "yyyy-MM-dd" : "yyyy-MM", period.First));
 }
 
 // Sales per day or month, one stacked bar set per VAT letter that sold anything.
-QAbstractBarSeries* LetterSeries(const TableSource& table, QStringList& categories) {
+QAbstractBarSeries* LetterSeries(const SalesFigures& figures, QStringList& categories) {
   auto* series = new QStackedBarSeries;
-  for (size_t row = 0; row < table.RowCount(); ++row) categories << Label(table, row, 0);
-  for (const char letter : kVatLetters) {
-    const size_t column = ColumnNamed(table, std::string("sales_") + letter);
-    auto* set = new QBarSet(QString(QChar(letter)));
-    set->setColor(LetterColour(letter));
-    set->setBorderColor(LetterColour(letter));
+  for (const PeriodFigures& period : figures.Periods) {
+    categories << PeriodLabel(period, figures.View);
+  }
+  for (size_t letter = 0; letter < kVatLetters.size(); ++letter) {
+    const QColor colour = LetterColour(kVatLetters[letter]);
+    auto* set = new QBarSet(QString(QChar(kVatLetters[letter])));
+    set->setColor(colour);
+    set->setBorderColor(colour);
     bool sold = false;
-    for (size_t row = 0; row < table.RowCount(); ++row) {
-      const double value = ChartValue(table.At(row, column));
-      *set << value;
-      sold |= value != 0;
+    for (const PeriodFigures& period : figures.Periods) {
+      *set << ChartValue(period.Sales[letter]);
+      sold |= !period.Sales[letter].IsZero();
     }
     if (sold) {
       series->append(set);
@@ -57,40 +51,42 @@ QAbstractBarSeries* LetterSeries(const TableSource& table, QStringList& categori
   return series;
 }
 
-// One bar per bucket: every hour of the day and every weekday, also those without a sale.
-QAbstractBarSeries* BucketSeries(const TableSource& table, StatsView view, const ChartTexts& texts,
+// One bar for every weekday or hour of the day, also those without a sale.
+void EveryBucket(const SalesFigures& figures, BucketRange range, const ChartTexts& texts,
+                 QBarSet& set, QStringList& categories) {
+  std::vector<double> values(static_cast<size_t>(range.Last - range.First + 1), 0);
+  for (const ReceiptFigures& receipts : figures.Receipts) {
+    values.at(static_cast<size_t>(receipts.Bucket - range.First)) = ChartValue(receipts.Total);
+  }
+  for (int64_t bucket = range.First; bucket <= range.Last; ++bucket) {
+    categories << (figures.View == StatsView::kHour
+                       ? QString::number(bucket)
+                       : texts.Weekdays.value(static_cast<qsizetype>(bucket - 1)));
+    set << values[static_cast<size_t>(bucket - range.First)];
+  }
+}
+
+// One bar per bucket: every weekday and hour, each cashier, the best-selling items.
+QAbstractBarSeries* BucketSeries(const SalesFigures& figures, const ChartTexts& texts,
                                  QStringList& categories) {
-  const size_t total = ColumnNamed(table, view == StatsView::kItem ? "amount" : "total");
+  const StatsView view = figures.View;
   auto* series = view == StatsView::kItem
                      ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
                      : new QBarSeries;
   auto* set = new QBarSet(texts.Titles[static_cast<int>(view)]);
   set->setColor(QColor(0x3a, 0x7c, 0xa5));
   if (view == StatsView::kHour || view == StatsView::kWeekday) {
-    const int first = view == StatsView::kHour ? 0 : 1;
-    const int last = view == StatsView::kHour ? 23 : 7;
-    std::vector<double> values(static_cast<size_t>(last - first + 1), 0);
-    for (size_t row = 0; row < table.RowCount(); ++row) {
-      const int64_t bucket = table.At(row, 0).Integer;
-      if (bucket >= first && bucket <= last) {
-        values[static_cast<size_t>(bucket - first)] = ChartValue(table.At(row, total));
-      }
-    }
-    for (int bucket = first; bucket <= last; ++bucket) {
-      categories << (view == StatsView::kHour ? QString::number(bucket)
-                                              : texts.Weekdays.value(bucket - 1));
-      *set << values[static_cast<size_t>(bucket - first)];
-    }
+    EveryBucket(figures, view == StatsView::kHour ? kHours : kWeekdays, texts, *set, categories);
   } else if (view == StatsView::kItem) {
     // A horizontal chart draws its first category at the bottom: the best seller goes last.
-    for (size_t row = table.RowCount(); row > 0; --row) {
-      categories << Label(table, row - 1, 0);
-      *set << ChartValue(table.At(row - 1, total));
+    for (auto item = figures.Items.rbegin(); item != figures.Items.rend(); ++item) {
+      categories << ToDisplay(item->Name);
+      *set << ChartValue(item->Sold);
     }
   } else {
-    for (size_t row = 0; row < table.RowCount(); ++row) {
-      categories << Label(table, row, 0);
-      *set << ChartValue(table.At(row, total));
+    for (const ReceiptFigures& cashier : figures.Receipts) {
+      categories << ToDisplay(cashier.Cashier);
+      *set << ChartValue(cashier.Total);
     }
   }
   series->append(set);
@@ -108,8 +104,8 @@ QColor LetterColour(char letter) {
   return index >= 0 ? kColours[index] : QColor(Qt::black);
 }
 
-QChart* NewStatsChart(const TableSource& table, StatsView view, const ChartTexts& texts,
-                      const QFont& font) {
+QChart* NewStatsChart(const SalesFigures& figures, const ChartTexts& texts, const QFont& font) {
+  const StatsView view = figures.View;
   auto* chart = new QChart;
   chart->setTitle(texts.Titles[static_cast<int>(view)]);
   chart->setTitleFont(font);
@@ -118,7 +114,7 @@ QChart* NewStatsChart(const TableSource& table, StatsView view, const ChartTexts
   QStringList categories;
   const bool byLetter = view == StatsView::kDay || view == StatsView::kMonth;
   QAbstractBarSeries* series =
-      byLetter ? LetterSeries(table, categories) : BucketSeries(table, view, texts, categories);
+      byLetter ? LetterSeries(figures, categories) : BucketSeries(figures, texts, categories);
   chart->addSeries(series);
   const bool horizontal = view == StatsView::kItem;
   auto* buckets = new QBarCategoryAxis;

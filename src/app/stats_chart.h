@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QStringList>
 
-#include "common/table.h"
 #include "reports/sales_statistics.h"
 
 class QChart;
@@ -27,8 +26,7 @@ struct ChartTexts {
 // The colour of VAT letter A to G.
 QColor LetterColour(char letter);
 
-// A new chart of the table that SalesStatistics gave for the view; the caller owns it.
-QChart* NewStatsChart(const TableSource& table, StatsView view, const ChartTexts& texts,
-                      const QFont& font);
+// A new chart of the figures of a statistics view; the caller owns it.
+QChart* NewStatsChart(const SalesFigures& figures, const ChartTexts& texts, const QFont& font);
 
 }  // namespace ej::app

@@ -17,8 +17,8 @@
 #include "app/main_window.h"
 #include "app/table_model.h"
 #include "app/window_test_support.h"
-#include "common/ini_file.h"
-#include "common/table_writers.h"
+#include "files/ini_file.h"
+#include "output/table_writers.h"
 #include "testing/temp_folder.h"
 
 namespace ej::app {
@@ -53,7 +53,7 @@ class StatsModeTest : public QObject {
     const TableSource* table = Control<TableModel>(window_.get(), "mdlStats")->Source();
     if (table == nullptr) return {};
     std::ostringstream text;
-    WriteTableText(*table, text, TextEncoding::kUtf8, true);
+    WriteTable(*table, text, TableFormat::kText, TextEncoding::kUtf8);
     return QString::fromStdString(text.str()).split('\n', Qt::SkipEmptyParts);
   }
 

@@ -59,11 +59,11 @@ StatsResult::StatsResult(QWidget* parent) : QWidget(parent) {
   ConnectGuarded(print, &QToolButton::clicked, this, [this] { PrintChartClick(); });
 }
 
-void StatsResult::Show(std::shared_ptr<const TableSource> table, StatsView view) {
+void StatsResult::Show(std::shared_ptr<const StatsTable> table) {
   QChart* old = chvStats_->chart();
-  chvStats_->setChart(NewStatsChart(*table, view, texts_, font()));
+  chvStats_->setChart(NewStatsChart(table->Figures(), texts_, font()));
   delete old;
-  model_->SetSource(std::move(table));
+  model_->SetTable(std::move(table));
   table_->ShowInSourceOrder();
   table_->FitColumns();
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/stats_chart.h"
-#include "common/table.h"
+#include "reports/stats_table.h"
 
 class QChartView;
 
@@ -25,7 +25,7 @@ class StatsResult : public QWidget {
  public:
   explicit StatsResult(QWidget* parent = nullptr);
 
-  void Show(std::shared_ptr<const TableSource> table, StatsView view);
+  void Show(std::shared_ptr<const StatsTable> table);
   void Clear();
 
   QStringList ChartTitles() const { return texts_.Titles; }

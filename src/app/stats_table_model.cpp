@@ -46,9 +46,9 @@ QVariant StatsTableModel::headerData(int section, Qt::Orientation orientation, i
   return HeadOf(QString::fromStdString(Source()->Columns()[static_cast<size_t>(section)].Name));
 }
 
-bool StatsTableModel::IsWeekday(size_t column) const {
-  return Source() != nullptr && column < Source()->Columns().size() &&
-         Source()->Columns()[column].Name == "weekday";
+void StatsTableModel::SetTable(std::shared_ptr<const StatsTable> table) {
+  byWeekday_ = table->Figures().View == StatsView::kWeekday;
+  SetSource(std::move(table));
 }
 
 QVariant StatsTableModel::data(const QModelIndex& index, int role) const {

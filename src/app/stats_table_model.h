@@ -5,8 +5,10 @@
 
 #include <QHash>
 #include <QStringList>
+#include <memory>
 
 #include "app/table_model.h"
+#include "reports/stats_table.h"
 
 namespace ej::app {
 
@@ -25,6 +27,9 @@ class StatsTableModel : public TableModel {
   // Monday first, as the chart names them (the statistics result passes the captions' names on).
   void SetWeekdayNames(const QStringList& names);
 
+  // Shows the table of a statistics view.
+  void SetTable(std::shared_ptr<const StatsTable> table);
+
   // Weekdays are names, aligned as text.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation,
@@ -35,11 +40,12 @@ class StatsTableModel : public TableModel {
 
  private:
   QString HeadOf(const QString& name) const;
-  bool IsWeekday(size_t column) const;
+  bool IsWeekday(size_t column) const { return byWeekday_ && column == 0; }
 
   QStringList columnHeads_;
   QHash<QString, QString> heads_;
   QStringList weekdays_;
+  bool byWeekday_ = false;  // the first column is the weekday's number
 };
 
 }  // namespace ej::app

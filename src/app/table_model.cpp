@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "app/display_text.h"
-#include "common/table_writers.h"
+#include "output/table_writers.h"
 
 namespace ej::app {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/guarded.h"
 #include "app/panel_widgets.h"
 #include "app/table_saving.h"
-#include "common/xlsx_writer.h"
+#include "output/xlsx_writer.h"
 
 namespace ej::app {
 TablePane::TablePane(TableModel* model, const QString& name, const std::vector<QString>& widest,

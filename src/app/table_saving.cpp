@@ -4,9 +4,9 @@
 
 #include "app/dialogs.h"
 #include "app/display_text.h"
-#include "common/file_writer.h"
-#include "common/table_writers.h"
-#include "common/xlsx_writer.h"
+#include "files/file_writer.h"
+#include "output/table_writers.h"
+#include "output/xlsx_writer.h"
 
 namespace ej::app {
 
@@ -15,7 +15,7 @@ void SaveTableAsCsv(QWidget* owner, const TableSource& table, QString& lastName)
   if (!name) return;
   lastName = *name;
   std::ostringstream csv;
-  WriteTableCsv(table, csv, TextEncoding::kUtf8);
+  WriteTable(table, csv, TableFormat::kCsv, TextEncoding::kUtf8);
   WriteWholeFile(ToPath(*name), csv.str());
 }
 

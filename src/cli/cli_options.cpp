@@ -104,8 +104,10 @@ constexpr const char* kUsageNotes =
 constexpr const char* kUsageOptions =
     "                           Windows-1250 bytes with CR LF\n"
     "  --now \"dd.MM.yyyy HH:mm\" the date and time a periodic report prints (default: now)\n"
-    "  --format text|csv|json   find, audit, stats (and search, csv or json): TAB-separated\n"
-    "                           lines, CSV with a header, or a JSON object per line; for find,\n"
+    "  --format text|csv|json   find, audit, stats (search and export: csv or json): TAB-\n"
+    "                           separated lines (naming their columns first where they vary:\n"
+    "                           stats), CSV with a header, or a JSON object per line (jsonl is\n"
+    "                           the same); for find,\n"
     "                           amounts take a dot or a comma, --text any letter case, a time\n"
     "                           window from later to earlier wraps midnight\n"
     "  --xlsx FILE              search, find, stats, audit: also write the table as an Excel\n"

@@ -12,7 +12,7 @@
 
 #include "common/date_time.h"
 #include "common/name_table.h"
-#include "common/table_writers.h"
+#include "output/table_writers.h"
 
 namespace ej::cli {
 

@@ -4,11 +4,10 @@
 
 #include "cli/option_values.h"
 #include "common/cp1250.h"
-#include "common/file_writer.h"
-#include "common/pdf_document.h"
-#include "common/saved_text.h"
-#include "common/table_writers.h"
-#include "common/xlsx_writer.h"
+#include "files/file_writer.h"
+#include "output/pdf_document.h"
+#include "output/saved_text.h"
+#include "output/xlsx_writer.h"
 
 namespace ej::cli {
 
@@ -25,23 +24,9 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines, Encodi
   });
 }
 
-TableFormat TableFormatOf(const std::string& value) {
-  return NamedValue("format", value, kTableFormats);
-}
-
-void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding,
-                bool textHeader) {
-  switch (format) {
-    case TableFormat::kText:
-      WriteTableText(table, out, encoding, textHeader);
-      break;
-    case TableFormat::kCsv:
-      WriteTableCsv(table, out, encoding);
-      break;
-    case TableFormat::kJson:
-      WriteTableJson(table, out);
-      break;
-  }
+std::vector<std::string> FormatNameWarnings(const CliOptions& options) {
+  if (options.Get("format") != std::string(kJsonLinesName)) return {};
+  return {"warning: --format jsonl is now called --format json"};
 }
 
 void WritePdf(const std::string& file, const CommandOutput& output) {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/option_values.h"
 #include "common/name_table.h"
 #include "common/table.h"
+#include "output/table_format.h"
 
 namespace ej::cli {
 
 // What a command produces: the result lines for standard output and the notices (messages the
 // window shows in an information box) for standard error, all Windows-1250.
-enum class TableFormat { kText, kCsv, kJson };
-
 struct CommandOutput {
   std::vector<std::string> Lines;
   std::vector<std::string> Notices;
@@ -26,20 +26,20 @@ struct CommandOutput {
   std::shared_ptr<const TableSource> Table = nullptr;
   bool PrintTable = false;
   TableFormat Format = TableFormat::kText;
-  bool TableHeader = false;  // a header line in text too
-  int ExitStatus = 0;        // kExitDone, or kExitFoundErrors: when the command ran to its end
+  int ExitStatus = 0;  // kExitDone, or kExitFoundErrors: when the command ran to its end
 };
 
-inline constexpr NameTable<TableFormat, 3> kTableFormats(
-    {{{"text", TableFormat::kText}, {"csv", TableFormat::kCsv}, {"json", TableFormat::kJson}}});
+// The format --format names among `formats` ("jsonl" names json); otherwise a UsageError.
+template <size_t N>
+TableFormat TableFormatOf(const std::string& value, const NameTable<TableFormat, N>& formats) {
+  return NamedValue("format", value == kJsonLinesName ? "json" : value, formats);
+}
+inline TableFormat TableFormatOf(const std::string& value) {
+  return TableFormatOf(value, kTableFormats);
+}
 
-// "text", "csv" or "json"; otherwise a UsageError.
-TableFormat TableFormatOf(const std::string& value);
-
-// Writes the table in the format; text and CSV in the encoding, JSON always in UTF-8.
-// `textHeader`: the text has a header line of the column names too.
-void WriteTable(std::ostream& out, const TableSource& table, TableFormat format, Encoding encoding,
-                bool textHeader = false);
+// "warning: --format jsonl is now called --format json" when it is given so.
+std::vector<std::string> FormatNameWarnings(const CliOptions& options);
 
 // Writes the table to `file` as an Excel workbook. Throws JournalError when it cannot, or when
 // the command has no table.

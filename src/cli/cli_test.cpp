@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "common/cp1250.h"
 #include "common/version.h"
-#include "common/xlsx_writer.h"
+#include "output/xlsx_writer.h"
 #include "testing/search_card.h"
 
 namespace ej::cli {
@@ -402,6 +402,37 @@ TEST_F(CliTest, NothingIsWrittenIntoTheReportFolder) {
                           std::filesystem::directory_iterator()),
             2)
       << "the card folder holds its year folder and Historia.dat, nothing more";
+}
+
+// JSON Lines is "json" for every command; "jsonl", the export's old name for it, gives the same
+// bytes and a warning. A text export is no table for other tools.
+TEST_F(CliTest, JsonlIsJsonWithAWarning) {
+  const std::string warning = "warning: --format jsonl is now called --format json\n";
+  const Result json = Run({"find", "FOLDER", "--card", "002", "--format", "json"});
+  const Result jsonl = Run({"find", "FOLDER", "--card", "002", "--format", "jsonl"});
+  EXPECT_EQ(json.err, "");
+  EXPECT_EQ(jsonl.out, json.out);
+  EXPECT_EQ(jsonl.err, warning);
+
+  testing::TempFolder out;
+  const std::string named = (out.Path() / "json").string();
+  const std::string old = (out.Path() / "jsonl").string();
+  EXPECT_EQ(Run({"export", "FOLDER", "--card", "002", "--out", named, "--format", "json"}).err, "");
+  const Result exported =
+      Run({"export", "FOLDER", "--card", "002", "--out", old, "--format", "jsonl"});
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(exported.err, warning);
+  EXPECT_EQ(exported.out.substr(0, exported.out.find('\t')), "documents.jsonl");
+  for (const char* table : {"documents", "sale_lines", "daily_reports", "vat_rates"}) {
+    const std::string file = std::string(table) + ".jsonl";
+    EXPECT_EQ(testing::ReadBytes(out.Path() / "jsonl" / file),
+              testing::ReadBytes(out.Path() / "json" / file))
+        << file;
+  }
+
+  const Result text = Run({"export", "FOLDER", "--out", named, "--format", "text"});
+  EXPECT_EQ(text.status, 2);
+  EXPECT_EQ(text.FirstErrorLine(), "invalid value 'text' for --format: use csv or json");
 }
 
 // A workbook that cannot be created: the program's message, and not a word of the library's own.

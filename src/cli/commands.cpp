@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "common/version.h"
 #include "journal/report_folder_guard.h"
+#include "output/table_writers.h"
 
 namespace ej::cli {
 namespace {
@@ -77,10 +78,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (const auto pdf = options.Get("pdf")) WritePdf(*pdf, output);
     if (const auto xlsx = options.Get("xlsx")) WriteXlsx(*xlsx, output);
     if (output.PrintTable) {
-      WriteTable(out, *output.Table, output.Format, encoding, output.TableHeader);
+      WriteTable(*output.Table, out, output.Format, encoding);
     } else {
       WriteLines(out, output.Lines, encoding);
     }
+    WriteLines(err, FormatNameWarnings(options), encoding);
     WriteLines(err, output.Notices, encoding);
     return output.ExitStatus;
   } catch (const UsageError& error) {

@@ -1,10 +1,11 @@
 // ejcli stats: a shop's sales per day, month, weekday, hour, item or cashier, over a card, a
-// register's cards or every register's cards, as a table with a header line also in text.
+// register's cards or every register's cards, as a table whose text names its columns.
 #include "cli/card_choice.h"
 #include "cli/command.h"
 #include "cli/ignored_options.h"
 #include "cli/option_values.h"
 #include "reports/sales_statistics.h"
+#include "reports/stats_table.h"
 
 namespace ej::cli {
 namespace {
@@ -29,10 +30,10 @@ CommandOutput Stats(const CliOptions& options) {
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
   output.Notices.insert(output.Notices.end(), scope.Warnings.begin(), scope.Warnings.end());
-  output.Table = *SalesStatistics(selector, scope.Scope, scope.At(), request);
+  output.Table =
+      std::make_shared<StatsTable>(*SalesStatistics(selector, scope.Scope, scope.At(), request));
   output.PrintTable = true;
   output.Format = format;
-  output.TableHeader = true;
   return output;
 }
 

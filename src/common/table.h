@@ -54,6 +54,10 @@ class TableSource {
   virtual size_t RowCount() const = 0;
   // REQUIRES: row < RowCount(), column < Columns().size().
   virtual Cell At(size_t row, size_t column) const = 0;
+  // Whether the columns change with the request (the statistics views): then a text table starts
+  // with a line of their names. Fixed columns (found documents, audit findings) are the command's
+  // own, and its text is the rows alone.
+  virtual bool ColumnsVary() const { return false; }
 };
 
 // Another table's rows in a given order: some of them, sorted as a view shows them.
@@ -65,6 +69,7 @@ class RowOrder : public TableSource {
   const std::vector<Column>& Columns() const override { return rows_.Columns(); }
   size_t RowCount() const override { return order_.size(); }
   Cell At(size_t row, size_t column) const override { return rows_.At(order_[row], column); }
+  bool ColumnsVary() const override { return rows_.ColumnsVary(); }
 
  private:
   const TableSource& rows_;

@@ -8,7 +8,7 @@
 
 #include "common/integer.h"
 #include "common/journal_error.h"
-#include "common/path_text.h"
+#include "files/path_text.h"
 #include "journal/card_storage.h"
 #include "journal/folder_listing.h"
 

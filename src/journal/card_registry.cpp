@@ -4,8 +4,8 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
-#include "common/path_text.h"
 #include "common/text.h"
+#include "files/path_text.h"
 #include "journal/file_bytes.h"
 #include "journal/folder_listing.h"
 

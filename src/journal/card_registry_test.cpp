@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1250.h"
-#include "common/saved_text.h"
 #include "common/text.h"
 #include "journal/folder_listing.h"
+#include "output/saved_text.h"
 #include "testing/temp_folder.h"
 
 namespace ej {

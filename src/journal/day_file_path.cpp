@@ -1,6 +1,6 @@
 #include "journal/day_file_path.h"
 
-#include "common/path_text.h"
+#include "files/path_text.h"
 
 namespace ej {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "common/journal_error.h"
-#include "common/path_text.h"
+#include "files/path_text.h"
 
 namespace ej {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/journal_error.h"
-#include "common/path_text.h"
+#include "files/path_text.h"
 
 namespace ej {
 

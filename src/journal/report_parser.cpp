@@ -1,8 +1,8 @@
 #include <limits>
 
 #include "common/journal_error.h"
-#include "common/path_text.h"
 #include "common/text.h"
+#include "files/path_text.h"
 #include "journal/item_names.h"
 #include "journal/line_readers.h"
 #include "journal/markers.h"

@@ -47,20 +47,6 @@ std::string_view NumberLine(const TReport& report, const TReceipt& receipt) {
   return rest.substr(0, end);
 }
 
-std::vector<Column> PeriodColumns(std::string_view bucket, CellKind kind) {
-  std::vector<Column> columns = {{std::string(bucket), kind},
-                                 {"receipts", CellKind::kInteger},
-                                 {"cancelled", CellKind::kInteger},
-                                 {"cancelled_value", CellKind::kAmount}};
-  for (const char* what : {"sales_", "vat_"}) {
-    for (const char letter : kVatLetters)
-      columns.push_back({what + std::string(1, letter), CellKind::kAmount});
-  }
-  columns.push_back({"sales", CellKind::kAmount});
-  columns.push_back({"vat", CellKind::kAmount});
-  return columns;
-}
-
 // Adds up everything the request's view needs, card after card.
 class Statistics {
  public:
@@ -76,20 +62,26 @@ class Statistics {
     });
   }
 
-  std::shared_ptr<CellTable> Table() const {
-    switch (request_.View) {
-      case StatsView::kDay:
-      case StatsView::kMonth:
-        return PeriodTable();
-      case StatsView::kWeekday:
-      case StatsView::kHour:
-        return NumberedTable();
-      case StatsView::kCashier:
-        return CashierTable();
-      case StatsView::kItem:
-        return ItemTable();
+  std::shared_ptr<const SalesFigures> Figures() const {
+    auto figures = std::make_shared<SalesFigures>();
+    figures->View = request_.View;
+    for (const auto& [key, sums] : periods_) {
+      PeriodFigures& period = figures->Periods.emplace_back();
+      period.First = DateTime::FromDays(key);
+      period.Receipts = sums.Counts.FiscalReceiptCount;
+      period.Cancelled = sums.Counts.CancelledReceiptCount;
+      period.CancelledValue = sums.Counts.CancelledReceiptValue;
+      period.Sales = sums.Sales;
+      period.Vat = sums.Vat;
     }
-    return nullptr;
+    for (const auto& [bucket, sums] : numbered_) {
+      figures->Receipts.push_back({bucket, {}, sums.Receipts, sums.Total});
+    }
+    for (const auto& [name, sums] : cashiers_) {
+      figures->Receipts.push_back({0, name, sums.Receipts, sums.Total});
+    }
+    figures->Items = BestSellers();
+    return figures;
   }
 
  private:
@@ -165,73 +157,17 @@ class Statistics {
     WithinReport(report, [&] { sums.Total += total; });
   }
 
-  std::shared_ptr<CellTable> PeriodTable() const {
-    const bool day = request_.View == StatsView::kDay;
-    auto table = std::make_shared<CellTable>(
-        PeriodColumns(day ? "day" : "month", day ? CellKind::kIsoDate : CellKind::kText));
-    for (const auto& [key, sums] : periods_) {
-      const DateTime date = DateTime::FromDays(key);
-      std::vector<Cell> row = {day ? Cell::OfDate(date)
-                                   : Cell::OfText(FormatDateTime("yyyy-MM", date))};
-      row.push_back(Cell::OfInteger(sums.Counts.FiscalReceiptCount));
-      row.push_back(Cell::OfInteger(sums.Counts.CancelledReceiptCount));
-      row.push_back(Cell::OfAmount(sums.Counts.CancelledReceiptValue));
-      Amount sales, vat;
-      for (const Amount amount : sums.Sales) {
-        row.push_back(Cell::OfAmount(amount));
-        sales += amount;
-      }
-      for (const Amount amount : sums.Vat) {
-        row.push_back(Cell::OfAmount(amount));
-        vat += amount;
-      }
-      row.push_back(Cell::OfAmount(sales));
-      row.push_back(Cell::OfAmount(vat));
-      table->AddRow(std::move(row));
-    }
-    return table;
-  }
-
-  std::shared_ptr<CellTable> NumberedTable() const {
-    auto table = std::make_shared<CellTable>(std::vector<Column>{
-        {std::string(kStatsViewNames.NameOf(request_.View)), CellKind::kInteger},
-        {"receipts", CellKind::kInteger},
-        {"total", CellKind::kAmount}});
-    for (const auto& [key, sums] : numbered_) {
-      table->AddRow(
-          {Cell::OfInteger(key), Cell::OfInteger(sums.Receipts), Cell::OfAmount(sums.Total)});
-    }
-    return table;
-  }
-
-  std::shared_ptr<CellTable> CashierTable() const {
-    auto table = std::make_shared<CellTable>(std::vector<Column>{{"cashier", CellKind::kText},
-                                                                 {"receipts", CellKind::kInteger},
-                                                                 {"total", CellKind::kAmount}});
-    for (const auto& [name, sums] : cashiers_) {
-      table->AddRow(
-          {Cell::OfText(name), Cell::OfInteger(sums.Receipts), Cell::OfAmount(sums.Total)});
-    }
-    return table;
-  }
-
-  std::shared_ptr<CellTable> ItemTable() const {
-    std::vector<std::pair<const std::string*, const ItemSums*>> order;
-    order.reserve(items_.size());
-    for (const auto& [name, sums] : items_) order.emplace_back(&name, &sums);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-      if (a.second->Sold != b.second->Sold) return b.second->Sold < a.second->Sold;
-      return *a.first < *b.first;
+  // The items, the largest amount first (then by name), as many as the request keeps.
+  std::vector<ItemFigures> BestSellers() const {
+    std::vector<ItemFigures> items;
+    items.reserve(items_.size());
+    for (const auto& [name, sums] : items_) items.push_back({name, sums.Quantity, sums.Sold});
+    std::sort(items.begin(), items.end(), [](const ItemFigures& a, const ItemFigures& b) {
+      if (a.Sold != b.Sold) return b.Sold < a.Sold;
+      return a.Name < b.Name;
     });
-    if (request_.Top && order.size() > *request_.Top) order.resize(*request_.Top);
-    auto table = std::make_shared<CellTable>(std::vector<Column>{{"name", CellKind::kText},
-                                                                 {"quantity", CellKind::kQuantity},
-                                                                 {"amount", CellKind::kAmount}});
-    for (const auto& [name, sums] : order) {
-      table->AddRow(
-          {Cell::OfText(*name), Cell::OfAmount(sums->Quantity), Cell::OfAmount(sums->Sold)});
-    }
-    return table;
+    if (request_.Top && items.size() > *request_.Top) items.resize(*request_.Top);
+    return items;
   }
 
   const StatsRequest& request_;
@@ -253,17 +189,29 @@ std::string_view CashierOf(std::string_view numberLine) {
   return Trim(rest);
 }
 
-std::optional<std::shared_ptr<CellTable>> SalesStatistics(CardSelector& selector, CardScope scope,
-                                                          CardPosition at,
-                                                          const StatsRequest& request,
-                                                          const CardProgress& progress) {
+Amount PeriodFigures::TotalSales() const {
+  Amount total;
+  for (const Amount amount : Sales) total += amount;
+  return total;
+}
+
+Amount PeriodFigures::TotalVat() const {
+  Amount total;
+  for (const Amount amount : Vat) total += amount;
+  return total;
+}
+
+std::optional<std::shared_ptr<const SalesFigures>> SalesStatistics(CardSelector& selector,
+                                                                   CardScope scope, CardPosition at,
+                                                                   const StatsRequest& request,
+                                                                   const CardProgress& progress) {
   CheckPeriod(request.From, request.To, request.Messages);
   Statistics statistics(request);
   if (!ForEachCardInScope(selector, scope, at, progress,
                           [&](const TSDCard& card, CardPosition) { statistics.Add(card); })) {
     return std::nullopt;
   }
-  return statistics.Table();
+  return statistics.Figures();
 }
 
 }  // namespace ej

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/table_writers.h"
+#include "output/table_writers.h"
+#include "reports/stats_table.h"
 #include "testing/journal_text.h"
 #include "testing/temp_folder.h"
 
@@ -44,8 +45,8 @@ class SalesStatisticsTest : public ::testing::Test {
 
   std::string Stats(StatsRequest request) {
     std::ostringstream out;
-    WriteTableText(**SalesStatistics(selector, CardScope::kCard, {0, 0}, request), out,
-                   TextEncoding::kUtf8, true);
+    WriteTable(StatsTable(*SalesStatistics(selector, CardScope::kCard, {0, 0}, request)), out,
+               TableFormat::kText, TextEncoding::kUtf8);
     return out.str();
   }
 

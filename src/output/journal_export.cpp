@@ -1,4 +1,4 @@
-#include "search/journal_export.h"
+#include "output/journal_export.h"
 
 #include <array>
 #include <exception>
@@ -9,10 +9,11 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
-#include "common/path_text.h"
+#include "files/path_text.h"
 #include "journal/day_file_path.h"
 #include "journal/line_readers.h"
 #include "journal/report_folder_guard.h"
+#include "output/row_writer.h"
 #include "search/document_copy.h"
 #include "search/document_find.h"
 #include "search/report_list.h"
@@ -41,8 +42,8 @@ std::vector<std::string_view> DailyReportColumns() {
 // The four tables' files, written beside their final names and put in place together.
 class ExportFiles {
  public:
-  ExportFiles(const fs::path& folder, ExportFormat format) {
-    const char* extension = format == ExportFormat::kCsv ? ".csv" : ".jsonl";
+  ExportFiles(const fs::path& folder, TableFormat format) {
+    const char* extension = format == TableFormat::kCsv ? ".csv" : ".jsonl";
     for (size_t t = 0; t < std::size(kTableNames); ++t) {
       finals_[t] = folder / (std::string(kTableNames[t]) + extension);
       partials_[t] = finals_[t];
@@ -86,7 +87,7 @@ class ExportFiles {
 
 // The register and card every row of a card's tables starts with, encoded once.
 struct RowKey {
-  RowKey(const ExportRows& rows, const std::string& ecrId, const std::string& cardNumber)
+  RowKey(const RowWriter& rows, const std::string& ecrId, const std::string& cardNumber)
       : Ecr(rows.Encode(Cp1250ToUtf8(ecrId))), Card(rows.Encode(Cp1250ToUtf8(cardNumber))) {}
 
   std::string Ecr;
@@ -95,7 +96,7 @@ struct RowKey {
 
 // Calls visit(report, encoded day file) for each day file of the card, in index order.
 template <typename Visit>
-void ForEachDayFile(const TSDCard& card, const fs::path& reportFolder, const ExportRows& rows,
+void ForEachDayFile(const TSDCard& card, const fs::path& reportFolder, const RowWriter& rows,
                     Visit&& visit) {
   ForEachReport(card, [&](const TReport& report, size_t y, size_t m, size_t d, size_t) {
     const TDay& day = card.Years[y].Months[m].Days[d];
@@ -107,7 +108,7 @@ void ForEachDayFile(const TSDCard& card, const fs::path& reportFolder, const Exp
 // A card's documents, daily reports and VAT rates.
 class DocumentRows {
  public:
-  DocumentRows(ExportRows& documents, ExportRows& dailyReports, ExportRows& vatRates,
+  DocumentRows(RowWriter& documents, RowWriter& dailyReports, RowWriter& vatRates,
                ExportCounts& counts)
       : documents_(documents), dailyReports_(dailyReports), vatRates_(vatRates), counts_(counts) {}
 
@@ -180,16 +181,16 @@ class DocumentRows {
     ++counts_.VatRates;
   }
 
-  ExportRows& documents_;
-  ExportRows& dailyReports_;
-  ExportRows& vatRates_;
+  RowWriter& documents_;
+  RowWriter& dailyReports_;
+  RowWriter& vatRates_;
   ExportCounts& counts_;
 };
 
 // A card's sale lines: those of fiscal receipts, cancelled or not.
 class SaleLineRows {
  public:
-  explicit SaleLineRows(ExportRows& saleLines) : saleLines_(saleLines) {}
+  explicit SaleLineRows(RowWriter& saleLines) : saleLines_(saleLines) {}
 
   void Card(const TSDCard& card, const RowKey& key, const fs::path& reportFolder) {
     ForEachDayFile(card, reportFolder, saleLines_,
@@ -222,7 +223,7 @@ class SaleLineRows {
     }
   }
 
-  ExportRows& saleLines_;
+  RowWriter& saleLines_;
   std::vector<std::string> names_;  // the day file's item names, encoded when first met
   size_t count_ = 0;
 };
@@ -230,7 +231,7 @@ class SaleLineRows {
 }  // namespace
 
 std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scope, CardPosition at,
-                                          const fs::path& folder, ExportFormat format,
+                                          const fs::path& folder, TableFormat format,
                                           const CardProgress& progress) {
   RefuseWriteIntoReportFolder(folder, selector.ReportFolder(), "The export folder");
   std::error_code error;
@@ -242,15 +243,15 @@ std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scop
   ExportFiles files(folder, format);
   ExportCounts counts;
   {
-    ExportRows documents(files.Stream(0), format,
-                         {"register", "card", "report", "day_file", "position", "kind", "date",
-                          "time", "id", "receipt_number", "total"});
-    ExportRows saleLines(files.Stream(1), format,
-                         {"register", "card", "day_file", "position", "line", "name", "vat_letter",
-                          "quantity", "amount"});
-    ExportRows dailyReports(files.Stream(2), format, DailyReportColumns());
-    ExportRows vatRates(files.Stream(3), format,
-                        {"register", "card", "day_file", "letter", "rate", "exempt"});
+    RowWriter documents(files.Stream(0), format, TextEncoding::kUtf8,
+                        {"register", "card", "report", "day_file", "position", "kind", "date",
+                         "time", "id", "receipt_number", "total"});
+    RowWriter saleLines(files.Stream(1), format, TextEncoding::kUtf8,
+                        {"register", "card", "day_file", "position", "line", "name", "vat_letter",
+                         "quantity", "amount"});
+    RowWriter dailyReports(files.Stream(2), format, TextEncoding::kUtf8, DailyReportColumns());
+    RowWriter vatRates(files.Stream(3), format, TextEncoding::kUtf8,
+                       {"register", "card", "day_file", "letter", "rate", "exempt"});
     DocumentRows documentRows(documents, dailyReports, vatRates, counts);
     SaleLineRows saleLineRows(saleLines);
     const bool done = ForEachCardInScope(

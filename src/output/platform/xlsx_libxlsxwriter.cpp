@@ -11,9 +11,9 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
-#include "common/path_text.h"
-#include "common/table_writers.h"
-#include "common/xlsx_writer.h"
+#include "files/path_text.h"
+#include "output/table_writers.h"
+#include "output/xlsx_writer.h"
 
 namespace ej {
 namespace {

@@ -1,6 +1,6 @@
 // A build without libxlsxwriter: every request for a workbook is refused in words.
 #include "common/journal_error.h"
-#include "common/xlsx_writer.h"
+#include "output/xlsx_writer.h"
 
 namespace ej {
 

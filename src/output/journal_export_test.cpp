@@ -1,4 +1,4 @@
-#include "search/journal_export.h"
+#include "output/journal_export.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(JournalExportTest, TheFourTablesOfTheSearchCard) {
   testing::SearchCard card;
   testing::TempFolder out;
   const ExportCounts counts =
-      *ExportJournal(card.selector, CardScope::kCard, {0, 0}, out.Path(), ExportFormat::kCsv);
+      *ExportJournal(card.selector, CardScope::kCard, {0, 0}, out.Path(), TableFormat::kCsv);
   EXPECT_EQ(counts.Documents, 10u) << "eight documents and the two daily reports";
   EXPECT_EQ(counts.SaleLines, 11u) << "the non-fiscal document has none";
   EXPECT_EQ(counts.DailyReports, 2u);
@@ -54,7 +54,7 @@ TEST(JournalExportTest, TheFourTablesOfTheSearchCard) {
 TEST(JournalExportTest, JsonLinesCarryTheSameKeys) {
   testing::SearchCard card;
   testing::TempFolder out;
-  ExportJournal(card.selector, CardScope::kCard, {0, 0}, out.Path(), ExportFormat::kJsonLines);
+  ExportJournal(card.selector, CardScope::kCard, {0, 0}, out.Path(), TableFormat::kJson);
   EXPECT_EQ(LinesOf(out.Path() / "documents.jsonl")[2],
             "{\"register\":\"ABC 12345678\",\"card\":\"001\",\"report\":5,\"day_file\":"
             "\"ABC12345678.001/2014/02/28/0005.day\",\"position\":3,\"kind\":\"report\",\"date\":"
@@ -73,14 +73,14 @@ TEST(JournalExportTest, OnlyItsOwnFilesAndNeverTheReportFolder) {
   testing::TempFolder out;
   out.Write("documents.csv", "old");
   out.Write("notes.txt", "mine");
-  ExportJournal(card.selector, CardScope::kCard, {0, 0}, out.Path(), ExportFormat::kCsv);
+  ExportJournal(card.selector, CardScope::kCard, {0, 0}, out.Path(), TableFormat::kCsv);
   EXPECT_NE(testing::ReadBytes(out.Path() / "documents.csv"), "old");
   EXPECT_EQ(testing::ReadBytes(out.Path() / "notes.txt"), "mine");
   EXPECT_FALSE(fs::exists(out.Path() / "documents.csv.new"));
 
   for (const fs::path& inside : {card.folder.Path(), card.folder.Path() / "export",
                                  card.folder.Path() / "ABC12345678.001" / ".." / "x"}) {
-    EXPECT_THROW(ExportJournal(card.selector, CardScope::kCard, {0, 0}, inside, ExportFormat::kCsv),
+    EXPECT_THROW(ExportJournal(card.selector, CardScope::kCard, {0, 0}, inside, TableFormat::kCsv),
                  JournalError)
         << inside;
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/print_layout.h"
+#include "output/print_layout.h"
 
 namespace ej {
 

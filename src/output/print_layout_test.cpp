@@ -1,4 +1,4 @@
-#include "common/print_layout.h"
+#include "output/print_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/profile_text.h"
+#include "files/profile_text.h"
 
 #include <gtest/gtest.h>
 

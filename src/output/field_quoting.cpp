@@ -1,4 +1,4 @@
-#include "common/field_quoting.h"
+#include "output/field_quoting.h"
 
 namespace ej {
 

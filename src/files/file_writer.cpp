@@ -1,4 +1,4 @@
-#include "common/file_writer.h"
+#include "files/file_writer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/journal_error.h"
-#include "common/path_text.h"
+#include "files/path_text.h"
 
 namespace ej {
 

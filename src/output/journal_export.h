@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "journal/card_scope.h"
-#include "search/export_rows.h"
+#include "output/table_format.h"
 
 namespace ej {
 
@@ -20,13 +20,14 @@ struct ExportCounts {
   size_t VatRates = 0;
 };
 
-// Writes documents, sale_lines, daily_reports and vat_rates (.csv or .jsonl) into `folder`,
-// created if missing; files of those names are replaced once all four are whole, and nothing else
-// in the folder is touched. Throws JournalError for a folder inside the report folder (the
-// program never writes there), a file that cannot be written, or a card that cannot be indexed.
-// Nothing when the progress stopped it (the files are left as they were).
+// Writes documents, sale_lines, daily_reports and vat_rates (.csv, or .jsonl for JSON) into
+// `folder`, created if missing; files of those names are replaced once all four are whole, and
+// nothing else in the folder is touched. Throws JournalError for a folder inside the report folder
+// (the program never writes there), a file that cannot be written, or a card that cannot be
+// indexed. Nothing when the progress stopped it (the files are left as they were). REQUIRES: the
+// format is CSV or JSON.
 std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scope, CardPosition at,
-                                          const std::filesystem::path& folder, ExportFormat format,
+                                          const std::filesystem::path& folder, TableFormat format,
                                           const CardProgress& progress = {});
 
 }  // namespace ej

@@ -1,4 +1,4 @@
-#include "common/saved_text.h"
+#include "output/saved_text.h"
 
 #include <gtest/gtest.h>
 

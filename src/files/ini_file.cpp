@@ -1,14 +1,14 @@
-#include "common/ini_file.h"
+#include "files/ini_file.h"
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "common/cp1250.h"
-#include "common/file_writer.h"
 #include "common/journal_error.h"
-#include "common/path_text.h"
-#include "common/profile_text.h"
+#include "files/file_writer.h"
+#include "files/path_text.h"
+#include "files/profile_text.h"
 
 namespace ej {
 namespace {

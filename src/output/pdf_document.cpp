@@ -1,4 +1,4 @@
-#include "common/pdf_document.h"
+#include "output/pdf_document.h"
 
 #include <array>
 #include <cstdio>
