@@ -99,10 +99,10 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   layout->setColumnStretch(0, 3);
   layout->setColumnStretch(1, 2);
 
-  ConnectGuarded(btnLoad, &QToolButton::clicked, this, [this] { btnLoadClick(); });
-  ConnectGuarded(btnInfo, &QToolButton::clicked, this, [this] { btnInfoClick(); });
-  ConnectGuarded(cbEcrID_, &QComboBox::currentIndexChanged, this, [this] { cbEcrIDChange(); });
-  ConnectGuarded(cbSDID_, &QComboBox::currentIndexChanged, this, [this] { cbSDIDChange(); });
+  ConnectGuarded(btnLoad, &QToolButton::clicked, this, [this] { Reload(); });
+  ConnectGuarded(btnInfo, &QToolButton::clicked, this, [this] { ShowHistory(); });
+  ConnectGuarded(cbEcrID_, &QComboBox::currentIndexChanged, this, [this] { RegisterChosen(); });
+  ConnectGuarded(cbSDID_, &QComboBox::currentIndexChanged, this, [this] { CardChosen(); });
 }
 
 // The check of the chosen card; its arrow offers every card of the register, or of every
@@ -143,19 +143,19 @@ void CardSelectorFrame::Load(const std::filesystem::path& folder) {
   Step([this, &folder] { selector_.Load(folder); });
 }
 
-void CardSelectorFrame::btnLoadClick() { Load(selector_.ReportFolder()); }
+void CardSelectorFrame::Reload() { Load(selector_.ReportFolder()); }
 
-void CardSelectorFrame::cbEcrIDChange() {
+void CardSelectorFrame::RegisterChosen() {
   const int index = cbEcrID_->currentIndex();
   Step([this, index] { selector_.SelectEcr(index); });
 }
 
-void CardSelectorFrame::cbSDIDChange() {
+void CardSelectorFrame::CardChosen() {
   const int index = cbSDID_->currentIndex();
   Step([this, index] { selector_.SelectCard(index); });
 }
 
-void CardSelectorFrame::btnInfoClick() {
+void CardSelectorFrame::ShowHistory() {
   if (selector_.SelectedCard() != nullptr) emit historyShown(selector_.History());
 }
 

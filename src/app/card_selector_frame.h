@@ -42,10 +42,13 @@ class CardSelectorFrame : public QWidget {
   void checkRequested(ej::CardScope scope);
 
  private:
-  void btnLoadClick();
-  void cbEcrIDChange();
-  void cbSDIDChange();
-  void btnInfoClick();
+  // The load button: the report folder scanned again, as it is now.
+  void Reload();
+  // A register or a card chosen in its list.
+  void RegisterChosen();
+  void CardChosen();
+  // The info button.
+  void ShowHistory();
   void ShowSelection();
   QToolButton* NewCheckButton();
   // Runs a selector step, then shows the selection, also when the step fails.

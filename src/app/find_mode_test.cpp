@@ -87,9 +87,10 @@ class FindModeTest : public QObject {
     folder_ = std::make_unique<ej::testing::TempFolder>();
     folder_->CopyFrom(EJ_SAMPLE_JOURNAL);
     boxes_ = std::make_unique<RecordedBoxes>();
-    window_ = std::make_unique<MainWindow>(Folder(), [this](size_t done) {
-      if (beforeEachCard_) beforeEachCard_(done);
-    });
+    window_ = std::make_unique<MainWindow>(Folder(), WindowSeams{{}, [this](size_t done) {
+                                                                   if (beforeEachCard_)
+                                                                     beforeEachCard_(done);
+                                                                 }});
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();

@@ -94,19 +94,24 @@ ItemPanel::ItemPanel(QWidget* parent) : SearchPanelWidget(parent) {
   setTabOrder(rbReports_, eItemName_);
   setTabOrder(eItemName_, cbVAT_);
 
-  const std::pair<QRadioButton*, void (ItemPanel::*)()> handlers[] = {
-      {rbItemName_, &ItemPanel::rbItemNameClick},
-      {rbVAT_, &ItemPanel::rbVATClick},
-      {rbItemVAT_, &ItemPanel::rbItemVATClick},
-      {rbCancelled_, &ItemPanel::rbCancelledClick},
-      {rbNoFiscalReceipts_, &ItemPanel::rbNoFiscalReceiptsClick},
-      {rbReports_, &ItemPanel::rbReportsClick},
-      {rbByRptNUmItems_, &ItemPanel::rbByRptNUmItemsClick},
-      {rbByPeriodItems_, &ItemPanel::rbByPeriodItemsClick},
+  // What each criterion uses: the name, the VAT letter, the listing's name forms.
+  const struct {
+    QRadioButton* button;
+    bool name, vat, listing;
+  } criteria[] = {
+      {rbItemName_, true, false, true},
+      {rbVAT_, false, true, false},
+      {rbItemVAT_, true, true, false},
+      {rbCancelled_, false, false, false},
+      {rbNoFiscalReceipts_, false, false, false},
+      {rbReports_, false, false, false},
   };
-  for (const auto& [button, handler] : handlers) {
-    connect(button, &QRadioButton::clicked, this, handler);
+  for (const auto& c : criteria) {
+    connect(c.button, &QRadioButton::clicked, this,
+            [this, c] { EnableCriterionInputs(c.name, c.vat, c.listing); });
   }
+  connect(rbByRptNUmItems_, &QRadioButton::clicked, this, [this] { EnableRangeInputs(true); });
+  connect(rbByPeriodItems_, &QRadioButton::clicked, this, [this] { EnableRangeInputs(false); });
   connect(btnSearchItems_, &QPushButton::clicked, this, &SearchPanelWidget::searchClicked);
   connect(eItemName_, &QLineEdit::returnPressed, btnSearchItems_, &QPushButton::click);
 }
@@ -118,20 +123,10 @@ void ItemPanel::EnableCriterionInputs(bool name, bool vat, bool listing) {
   emit criterionClicked();
 }
 
-void ItemPanel::rbItemNameClick() { EnableCriterionInputs(true, false, true); }
-void ItemPanel::rbVATClick() { EnableCriterionInputs(false, true, false); }
-void ItemPanel::rbItemVATClick() { EnableCriterionInputs(true, true, false); }
-void ItemPanel::rbCancelledClick() { EnableCriterionInputs(false, false, false); }
-void ItemPanel::rbNoFiscalReceiptsClick() { EnableCriterionInputs(false, false, false); }
-void ItemPanel::rbReportsClick() { EnableCriterionInputs(false, false, false); }
-
 void ItemPanel::EnableRangeInputs(bool numbers) {
   SetEnabled({lblFromRptNumItems_, lblToRptNumItems_, range_.FromNumber, range_.ToNumber}, numbers);
   SetEnabled({lblFromDate_, lblToDate_, range_.FromDate, range_.ToDate}, !numbers);
 }
-
-void ItemPanel::rbByRptNUmItemsClick() { EnableRangeInputs(true); }
-void ItemPanel::rbByPeriodItemsClick() { EnableRangeInputs(false); }
 
 ItemSearchInputs ItemPanel::ReadInputs() const {
   ItemSearchInputs in;

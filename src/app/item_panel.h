@@ -32,17 +32,6 @@ class ItemPanel : public SearchPanelWidget {
   // The two number lists: every number, the first selected in From and the last in To.
   void SetNumbers(const std::vector<std::string>& numbers);
 
-  // The criterion handlers set the enabled states of the criterion inputs, then raise
-  // criterionClicked (the owner clears the results); the range handlers only set states.
-  void rbItemNameClick();
-  void rbVATClick();
-  void rbItemVATClick();
-  void rbCancelledClick();
-  void rbNoFiscalReceiptsClick();
-  void rbReportsClick();
-  void rbByRptNUmItemsClick();
-  void rbByPeriodItemsClick();
-
   // The search button, which Ctrl+Enter clicks while the panel is shown.
   QPushButton* SearchButton() const override { return btnSearchItems_; }
 
@@ -50,7 +39,9 @@ class ItemPanel : public SearchPanelWidget {
   void criterionClicked();
 
  private:
-  // Which of eItemName, cbVAT, chExcise and the name mode a criterion uses.
+  // A criterion chosen: enables the inputs it uses (eItemName, cbVAT, chExcise and the name
+  // forms), then raises criterionClicked (the owner clears the results). A range chosen only
+  // enables its inputs.
   void EnableCriterionInputs(bool name, bool vat, bool listing);
   void EnableRangeInputs(bool numbers);
 

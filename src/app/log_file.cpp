@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "app/display_text.h"
-#include "app/user_folder.h"
 
 namespace ej::app {
 namespace {
@@ -15,10 +14,11 @@ std::ofstream& Log() {
 
 }  // namespace
 
-void OpenLogFile() {
+void OpenLogFile(const std::filesystem::path& programFolder) {
   const QString base = ProgramBaseName();
   if (Log().is_open() || base.isEmpty()) return;
-  Log().open(ProgramDataFolder() / ToPath(base + ".log"), std::ios::app | std::ios::binary);
+  MakeFolder(programFolder);
+  Log().open(programFolder / ToPath(base + ".log"), std::ios::app | std::ios::binary);
   Log().clear();
 }
 

@@ -30,6 +30,7 @@
 #include "app/result_area.h"
 #include "app/settings_file.h"
 #include "app/stats_panel.h"
+#include "app/user_folder.h"
 #include "app/wait_cursor.h"
 #include "app/window_modes.h"
 #include "common/journal_error.h"
@@ -70,9 +71,8 @@ void ClickOnKeys(QWidget* window, const QKeySequence& keys, QAbstractButton* but
 
 }  // namespace
 
-MainWindow::MainWindow(std::optional<QString> commandLineFolder, BeforeEachCard beforeEachCard,
-                       QWidget* parent)
-    : QMainWindow(parent), clock_(LocalNow), beforeEachCard_(std::move(beforeEachCard)) {
+MainWindow::MainWindow(std::optional<QString> commandLineFolder, WindowSeams seams, QWidget* parent)
+    : QMainWindow(parent), clock_(LocalNow), seams_(std::move(seams)) {
   setObjectName("fmMain_SD_REPORT_VIEW");
 
   frmSelectECR_Items_ = new CardSelectorFrame;
@@ -112,7 +112,7 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, BeforeEachCard 
   statusBar()->setObjectName("StatusBar1");
   statusBar()->addPermanentWidget(NewFindProgress());
 
-  reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings();
+  reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings(ProgramFolder());
   eRptFolder_->setText(reportFolder_);
   UseCaptions(IniFile(StringsFilePath()));
   const QString version = QString::fromStdString(VersionText());
@@ -129,13 +129,13 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, BeforeEachCard 
   connect(frmSelectECR_Items_, &CardSelectorFrame::checkRequested, this,
           [this](CardScope scope) { Guarded(this, [this, scope] { CheckCards(scope); }); });
   connect(results_, &ResultArea::foundEntryChosen, this,
-          [this](int row) { Guarded(this, [this, row] { lbReceiptsClick(row); }); });
+          [this](int row) { Guarded(this, [this, row] { ShowFoundEntry(row); }); });
   connect(pnlByItems_, &ItemPanel::criterionClicked, this, &MainWindow::ClearResults);
-  ConnectGuarded(pnlByItems_, &ItemPanel::searchClicked, this, [this] { btnSearchItemsClick(); });
+  ConnectGuarded(pnlByItems_, &ItemPanel::searchClicked, this, [this] { SearchItems(); });
   ConnectGuarded(pnlByReports_, &ReportPanel::searchClicked, this,
-                 [this] { btnSearchReportsClick(); });
-  ConnectGuarded(pnlFind_, &FindPanel::searchClicked, this, [this] { btnFindDocumentsClick(); });
-  ConnectGuarded(pnlStats_, &StatsPanel::searchClicked, this, [this] { btnShowStatsClick(); });
+                 [this] { MakePeriodicReport(); });
+  ConnectGuarded(pnlFind_, &FindPanel::searchClicked, this, [this] { SearchDocuments(); });
+  ConnectGuarded(pnlStats_, &StatsPanel::searchClicked, this, [this] { ComputeStatistics(); });
   connect(results_, &ResultArea::foundDocumentChosen, this, [this](const FoundDocument& document) {
     Guarded(this, [this, &document] {
       WaitCursor wait;
@@ -262,19 +262,23 @@ QWidget* MainWindow::NewSettingsRow() {
   layout->addWidget(eRptFolder_, 1, 0);
   layout->addWidget(BitBtn1, 1, 1);
   layout->setColumnStretch(0, 1);
-  ConnectGuarded(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
+  ConnectGuarded(BitBtn1, &QToolButton::clicked, this, [this] { ChooseReportFolder(); });
   connect(eRptFolder_, &QLineEdit::returnPressed, BitBtn1, &QToolButton::click);
   return pnlSettings_;
 }
 
-void MainWindow::BitBtn1Click() {
+void MainWindow::ChooseReportFolder() {
   reportFolder_ = eRptFolder_->text().trimmed();
   if (!QFileInfo(reportFolder_).isDir()) reportFolder_.clear();
   if (const auto chosen = ChooseFolder(this, "Select a report folders", reportFolder_)) {
     reportFolder_ = *chosen;
     eRptFolder_->setText(reportFolder_);
   }
-  SaveSettings(reportFolder_);
+  SaveSettings(ProgramFolder(), reportFolder_);
+}
+
+std::filesystem::path MainWindow::ProgramFolder() const {
+  return seams_.ProgramFolder.empty() ? ProgramDataFolder() : seams_.ProgramFolder;
 }
 
 void MainWindow::EnterMode(const WindowMode& mode) {
@@ -341,7 +345,7 @@ void MainWindow::ShowSearchPanel(SearchPanel which) {
   }
 }
 
-void MainWindow::btnSearchItemsClick() {
+void MainWindow::SearchItems() {
   ClearResults();
   const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
   if (selector.SelectedEcr() == nullptr) return;
@@ -364,12 +368,12 @@ void MainWindow::btnSearchItemsClick() {
   }
 }
 
-void MainWindow::lbReceiptsClick(int row) {
+void MainWindow::ShowFoundEntry(int row) {
   if (row < 0 || row >= results_->FoundEntryCount()) return;
   results_->ShowEntryText(EntryText(frmSelectECR_Items_->Selector(), results_->FoundEntry(row)));
 }
 
-void MainWindow::btnSearchReportsClick() {
+void MainWindow::MakePeriodicReport() {
   const ej::CardSelector& selector = frmSelectECR_Items_->Selector();
   if (selector.SelectedEcr() == nullptr) return;
   KeptNotices notices;
@@ -384,7 +388,7 @@ void MainWindow::btnSearchReportsClick() {
   if (lines) results_->ShowReportResult(*lines);
 }
 
-void MainWindow::btnFindDocumentsClick() {
+void MainWindow::SearchDocuments() {
   const FindCriteria criteria = pnlFind_->ReadCriteria();
   CheckCriteria(criteria, messages_);
   const CardScope scope = pnlFind_->ReadScope();
@@ -405,7 +409,7 @@ void MainWindow::btnFindDocumentsClick() {
       });
 }
 
-void MainWindow::btnShowStatsClick() {
+void MainWindow::ComputeStatistics() {
   StatsRequest request = pnlStats_->ReadRequest();
   request.Messages = messages_;
   const CardScope scope = pnlStats_->ReadScope();
@@ -474,7 +478,7 @@ void MainWindow::StartCardWork(
       [work = std::move(work), at](ej::CardSelector& cards, const CardProgress& progress) {
         return work(cards, at, progress);
       },
-      beforeEachCard_);
+      seams_.OnEachCard);
   connect(cardWork_.get(), &CardWork::progressed, this, &MainWindow::ShowFindProgress);
   connect(cardWork_.get(), &CardWork::finished, this, [this, show = std::move(show)] {
     const std::unique_ptr<CardWork> ended = CardWorkEnded();

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,15 +30,22 @@ class ReportPanel;
 class SearchPanelWidget;
 class ResultArea;
 
+// What a test gives a window instead of the real thing.
+struct WindowSeams {
+  // The folder of the settings file; empty: the per-user one (ProgramDataFolder).
+  std::filesystem::path ProgramFolder;
+  // Runs on the thread of work over many cards before each card.
+  BeforeEachCard OnEachCard;
+};
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // The report folder is the one saved in the settings file, unless the command line gives one
   // for this run.
-  // `beforeEachCard` runs on the thread of work over many cards before each card.
   explicit MainWindow(std::optional<QString> commandLineFolder = std::nullopt,
-                      BeforeEachCard beforeEachCard = {}, QWidget* parent = nullptr);
+                      WindowSeams seams = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Whether a search over many cards is running (the window waits for it to end).
@@ -66,14 +74,17 @@ class MainWindow : public QMainWindow {
   void EnterSettingsMode();
   void EnterSearchMode(SearchPanel panel);
   // The folder button: takes the typed folder, offers the folder dialog, saves the choice.
-  void BitBtn1Click();
+  void ChooseReportFolder();
+  std::filesystem::path ProgramFolder() const;
 
-  void btnSearchItemsClick();
-  void btnSearchReportsClick();
+  // The item panel's search: the found entries, the item result or the listing.
+  void SearchItems();
+  // The report panel's search: the periodic report of the chosen selection.
+  void MakePeriodicReport();
   // Starts the search over the scope's cards; its end shows the documents found, or the error.
-  void btnFindDocumentsClick();
+  void SearchDocuments();
   // "Show": the figures of the chosen view over the scope's cards.
-  void btnShowStatsClick();
+  void ComputeStatistics();
   // The check button: the findings of the cards of the scope in the report result panel.
   void CheckCards(CardScope scope);
   // Runs work(selector, the chosen card, progress) over cards beside the window, then
@@ -91,7 +102,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<CardWork> CardWorkEnded();
   void ShowFindProgress(int done, int total);
   // Shows the document or control copy of the found entry in `row`.
-  void lbReceiptsClick(int row);
+  void ShowFoundEntry(int row);
 
   // Empties the found entries and the two item result panels.
   void ClearResults();
@@ -121,7 +132,7 @@ class MainWindow : public QMainWindow {
   ResultArea* results_;
   QWidget* toolbar_;
   QWidget* pnlFindProgress_;
-  BeforeEachCard beforeEachCard_;
+  WindowSeams seams_;
   std::unique_ptr<CardWork> cardWork_;
 };
 

@@ -20,7 +20,6 @@
 #include "app/captions.h"
 #include "app/card_selector_frame.h"
 #include "app/result_area.h"
-#include "app/user_folder.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
 #include "common/version.h"
@@ -40,10 +39,12 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<ej::testing::TempFolder> folder_;
+  ej::testing::TempFolder home_;  // the settings the folder button saves
   std::unique_ptr<MainWindow> window_;
 
   void Open() {
-    window_ = std::make_unique<MainWindow>(QString::fromStdString(folder_->Path().string()));
+    window_ = std::make_unique<MainWindow>(QString::fromStdString(folder_->Path().string()),
+                                           WindowSeams{home_.Path(), {}});
     window_->SetClock([] { return DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -408,8 +409,6 @@ class MainWindowTest : public QObject {
     folder_->MakeFolder("empty/notacard");
     folder = QString::fromStdString((folder_->Path() / folder.toStdString()).string());
     message = message.arg(folder);
-    ej::testing::TempFolder home;
-    SetLocalAppDataFolderForTests(QString::fromStdString(home.Path().string()));
     Click("btnByItems");
     SearchItems();
     QCOMPARE(Control<QLabel>(Frame(), "lblToNum")->text(), QString("0007"));
@@ -418,7 +417,6 @@ class MainWindowTest : public QObject {
     C<QLineEdit>("eRptFolder")->setText(folder);
     Click("BitBtn1");
     Click("btnByItems");
-    SetLocalAppDataFolderForTests({});
     QCOMPARE(boxes.Texts(), QStringList({message}));
     QCOMPARE(ComboTexts("cbEcrID"), QStringList());
     QCOMPARE(ComboTexts("cbSDID"), QStringList());

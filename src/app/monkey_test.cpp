@@ -37,7 +37,6 @@
 #include "app/result_panel.h"
 #include "app/stats_panel.h"
 #include "app/table_model.h"
-#include "app/user_folder.h"
 #include "app/window_modes.h"
 #include "app/window_test_support.h"
 #include "common/cp1250.h"
@@ -833,7 +832,6 @@ class MonkeyTest : public QObject {
   void randomActions() {
     QFETCH(QString, folder);
     home_ = std::make_unique<ej::testing::TempFolder>();
-    SetLocalAppDataFolderForTests(QString::fromStdString((home_->Path() / "user").string()));
     const std::filesystem::path reports = home_->Path() / "reports";
     if (folder == "sample" || folder == "broken") {
       std::filesystem::copy(EJ_SAMPLE_JOURNAL, reports, std::filesystem::copy_options::recursive);
@@ -847,7 +845,7 @@ class MonkeyTest : public QObject {
     if (folder == "empty") std::filesystem::create_directory(reports);
     folder_ = QString::fromStdString(reports.string());
     boxes_ = std::make_unique<testing::RecordedBoxes>();
-    window_ = std::make_unique<MainWindow>(folder_);
+    window_ = std::make_unique<MainWindow>(folder_, WindowSeams{home_->Path() / "user", {}});
     window_->SetClock([] { return DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -859,7 +857,6 @@ class MonkeyTest : public QObject {
     Run(Budget(), folder == "sample");
     window_.reset();
     boxes_.reset();
-    SetLocalAppDataFolderForTests({});
     home_.reset();
   }
 };

@@ -64,9 +64,12 @@ ReportPanel::ReportPanel(QWidget* parent) : SearchPanelWidget(parent) {
   layout->setColumnStretch(0, 1);
   EnableSelectionInputs(false, true, false);
 
-  connect(rbByMonth_, &QRadioButton::clicked, this, &ReportPanel::rbByMonthClick);
-  connect(rbByPeriod_, &QRadioButton::clicked, this, &ReportPanel::rbByPeriodClick);
-  connect(rbByNumber_, &QRadioButton::clicked, this, &ReportPanel::rbByNumberClick);
+  connect(rbByMonth_, &QRadioButton::clicked, this,
+          [this] { EnableSelectionInputs(true, false, false); });
+  connect(rbByPeriod_, &QRadioButton::clicked, this,
+          [this] { EnableSelectionInputs(false, true, false); });
+  connect(rbByNumber_, &QRadioButton::clicked, this,
+          [this] { EnableSelectionInputs(false, false, true); });
   connect(btnSearchReports_, &QPushButton::clicked, this, &SearchPanelWidget::searchClicked);
 }
 
@@ -77,10 +80,6 @@ void ReportPanel::EnableSelectionInputs(bool month, bool period, bool numbers) {
   if (month) rbFull_->setChecked(true);
   rbShort_->setEnabled(!month);
 }
-
-void ReportPanel::rbByMonthClick() { EnableSelectionInputs(true, false, false); }
-void ReportPanel::rbByPeriodClick() { EnableSelectionInputs(false, true, false); }
-void ReportPanel::rbByNumberClick() { EnableSelectionInputs(false, false, true); }
 
 ReportSearchInputs ReportPanel::ReadInputs() const {
   ReportSearchInputs in;

@@ -33,15 +33,11 @@ class ReportPanel : public SearchPanelWidget {
   void SetMonths(const std::vector<std::string>& months);
   void SetNumbers(const std::vector<std::string>& numbers, std::optional<size_t> to);
 
-  // The selection handlers set the enabled states; the month form is always full.
-  void rbByMonthClick();
-  void rbByPeriodClick();
-  void rbByNumberClick();
-
   // The search button, which Ctrl+Enter clicks while the panel is shown.
   QPushButton* SearchButton() const override { return btnSearchReports_; }
 
  private:
+  // A selection chosen enables its inputs; the month form is always full.
   void EnableSelectionInputs(bool month, bool period, bool numbers);
 
   QRadioButton* rbByMonth_;

@@ -114,9 +114,9 @@ ResultPanel::ResultPanel(const QString& name, QWidget* parent) : QWidget(parent)
   layout->addWidget(bar);
   layout->addWidget(memResult_);
 
-  ConnectGuarded(btnSave_, &QToolButton::clicked, this, [this] { btnSaveClick(); });
-  ConnectGuarded(btnPrint_, &QToolButton::clicked, this, [this] { btnPrintClick(); });
-  ConnectGuarded(btnPdf_, &QToolButton::clicked, this, [this] { btnPdfClick(); });
+  ConnectGuarded(btnSave_, &QToolButton::clicked, this, [this] { SaveAsText(); });
+  ConnectGuarded(btnPrint_, &QToolButton::clicked, this, [this] { PrintWithDialog(); });
+  ConnectGuarded(btnPdf_, &QToolButton::clicked, this, [this] { SaveAsPdf(); });
   ConnectGuarded(btnSaveCsv_, &QToolButton::clicked, this, [this] {
     if (table_) SaveTableAsCsv(this, *table_(), lastCsvName_);
   });
@@ -137,7 +137,7 @@ void ResultPanel::SetLines(const std::vector<std::string>& lines) {
   memResult_->SetLines(&lines_);
 }
 
-void ResultPanel::btnSaveClick() {
+void ResultPanel::SaveAsText() {
   const auto name = SaveFileName(this, "Text file (*.txt)", "txt", lastSaveName_);
   if (!name) return;
   lastSaveName_ = *name;
@@ -152,12 +152,12 @@ void ResultPanel::Print(QPrinter& printer) const {
   }
 }
 
-void ResultPanel::btnPrintClick() {
+void ResultPanel::PrintWithDialog() {
   QPrinter printer(QPrinter::HighResolution);
   if (ConfirmPrinter(this, printer)) Print(printer);
 }
 
-void ResultPanel::btnPdfClick() {
+void ResultPanel::SaveAsPdf() {
   const auto name = SaveFileName(this, "PDF file (*.pdf)", "pdf", lastPdfName_);
   if (!name) return;
   lastPdfName_ = *name;

@@ -38,19 +38,18 @@ class ResultPanel : public QWidget {
 
   void SetPrintLayout(PrintLayout layout) { printLayout_ = layout; }
 
-  // Saves the lines as a text file: Windows-1250, each line ended by CR LF. Throws JournalError
-  // "Cannot create file "NAME". REASON"; an existing file is then left as it was.
-  void btnSaveClick();
-  // Prints after the print dialog; nothing when it is cancelled.
-  void btnPrintClick();
-  // Prints into a PDF file chosen in a save dialog.
-  void btnPdfClick();
-
   QToolButton* PrintButton() const { return btnPrint_; }
   QToolButton* SaveButton() const { return btnSave_; }
 
  private:
+  // Saves the lines as a text file: Windows-1250, each line ended by CR LF. Throws JournalError
+  // "Cannot create file "NAME". REASON"; an existing file is then left as it was.
+  void SaveAsText();
+  // Prints after the print dialog; nothing when it is cancelled.
+  void PrintWithDialog();
   void Print(QPrinter& printer) const;
+  // Writes the PDF that ejcli --pdf writes into a file chosen in a save dialog.
+  void SaveAsPdf();
 
   std::vector<std::string> lines_;
   PrintLayout printLayout_ = PrintLayout::kTwoColumns;

@@ -6,16 +6,17 @@
 
 namespace ej::app {
 
-std::filesystem::path SettingsFilePath() {
-  return ProgramDataFolder() / ToPath(ProgramBaseName() + ".ini");
+std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolder) {
+  return programFolder / ToPath(ProgramBaseName() + ".ini");
 }
 
-QString LoadSettings() {
-  return ToDisplay(IniFile(SettingsFilePath()).ReadString("Settings", "Path", ""));
+QString LoadSettings(const std::filesystem::path& programFolder) {
+  return ToDisplay(IniFile(SettingsFilePath(programFolder)).ReadString("Settings", "Path", ""));
 }
 
-void SaveSettings(const QString& reportFolder) {
-  IniFile(SettingsFilePath()).WriteString("Settings", "Path", ToJournal(reportFolder));
+void SaveSettings(const std::filesystem::path& programFolder, const QString& reportFolder) {
+  MakeFolder(programFolder);
+  IniFile(SettingsFilePath(programFolder)).WriteString("Settings", "Path", ToJournal(reportFolder));
 }
 
 }  // namespace ej::app

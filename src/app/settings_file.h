@@ -1,5 +1,5 @@
-// The per-user settings file, <per-user folder>/<base>/<base>.ini: section "Settings", key
-// "Path", the report folder.
+// The settings file in the program's folder (ProgramDataFolder), <folder>/<base>.ini: section
+// "Settings", key "Path", the report folder.
 #pragma once
 
 #include <QString>
@@ -7,11 +7,12 @@
 
 namespace ej::app {
 
-std::filesystem::path SettingsFilePath();
+std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolder);
 
 // The saved report folder; empty when there is none.
-QString LoadSettings();
-// Throws JournalError "Unable to write to PATH" when the file cannot be written.
-void SaveSettings(const QString& reportFolder);
+QString LoadSettings(const std::filesystem::path& programFolder);
+// Makes the program's folder when it is missing. Throws JournalError "Unable to write to PATH"
+// when the file cannot be written.
+void SaveSettings(const std::filesystem::path& programFolder, const QString& reportFolder);
 
 }  // namespace ej::app

@@ -1,5 +1,5 @@
-// The settings file, the folder button and the log file, with the per-user folder pointed at a
-// temporary folder. The program's base name is this test's executable name.
+// The settings file, the folder button and the log file, with the program's folder in a temporary
+// folder. The program's base name is this test's executable name.
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -27,34 +27,37 @@ class SettingsTest : public QObject {
   static QString Text(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
   }
-  std::string SavedFile() { return ej::testing::ReadBytes(SettingsFilePath()); }
+  std::string SavedFile() { return ej::testing::ReadBytes(SettingsFilePath(programFolder_)); }
+  // A window started as the program starts, without a folder on the command line.
+  std::unique_ptr<MainWindow> Started() {
+    return std::make_unique<MainWindow>(std::nullopt, WindowSeams{programFolder_, {}});
+  }
 
  private slots:
   void init() {
     home_ = std::make_unique<ej::testing::TempFolder>();
-    SetLocalAppDataFolderForTests(Text(home_->Path()));
-    programFolder_ = home_->Path() / ProgramBaseName().toStdString();
+    programFolder_ = ProgramDataFolder(Text(home_->Path()));
+    QCOMPARE(programFolder_, home_->Path() / ProgramBaseName().toStdString());
   }
   void cleanup() {
     CloseLogFile();
-    SetLocalAppDataFolderForTests({});
     home_.reset();
   }
 
   void theFirstStartMakesTheFolderAndAnEmptyLogButNoSettings() {
-    OpenLogFile();
-    OpenLogFile();
-    MainWindow window;
+    OpenLogFile(programFolder_);
+    OpenLogFile(programFolder_);
+    const auto window = Started();
     const std::string base = ProgramBaseName().toStdString();
     const std::filesystem::path log = programFolder_ / (base + ".log");
     QVERIFY(std::filesystem::is_directory(programFolder_));
     QCOMPARE(ej::testing::ReadBytes(log), std::string());
     QVERIFY(!std::filesystem::exists(programFolder_ / (base + ".ini")));
-    QCOMPARE(Control<QLineEdit>(&window, "eRptFolder")->text(), QString());
+    QCOMPARE(Control<QLineEdit>(window.get(), "eRptFolder")->text(), QString());
     CloseLogFile();
     CloseLogFile();
     home_->Write(base + "/" + base + ".log", "kept");
-    OpenLogFile();
+    OpenLogFile(programFolder_);
     CloseLogFile();
     QCOMPARE(ej::testing::ReadBytes(log), std::string("kept"));
   }
@@ -76,18 +79,18 @@ class SettingsTest : public QObject {
         {"a folder chosen", "", Text(existing), Text(existing), Text(existing), ""},
     };
     for (const auto& c : cases) {
-      MainWindow window;
+      const auto window = Started();
       RecordedBoxes dialogs;
       dialogs.folderAnswer = c.chosen;
-      Control<QLineEdit>(&window, "eRptFolder")->setText(c.typed);
-      Control<QToolButton>(&window, "BitBtn1")->click();
+      Control<QLineEdit>(window.get(), "eRptFolder")->setText(c.typed);
+      Control<QToolButton>(window.get(), "BitBtn1")->click();
       QCOMPARE(dialogs.folderDialogs, QStringList({"Select a report folders|" + c.dialogStart}));
-      QCOMPARE(window.ReportFolder(), c.folder);
-      QCOMPARE(Control<QLineEdit>(&window, "eRptFolder")->text(), c.shown);
+      QCOMPARE(window->ReportFolder(), c.folder);
+      QCOMPARE(Control<QLineEdit>(window.get(), "eRptFolder")->text(), c.shown);
       QCOMPARE(QString::fromStdString(SavedFile()),
                "[Settings]\r\nPath=" + QString::fromStdString(ToJournal(c.folder)) + "\r\n");
       QVERIFY2(dialogs.boxes.empty(), c.what);
-      QCOMPARE(MainWindow().ReportFolder(), c.folder);
+      QCOMPARE(Started()->ReportFolder(), c.folder);
     }
   }
 
@@ -96,16 +99,16 @@ class SettingsTest : public QObject {
                               "path = '/data/raporty'\r\n"}) {
       home_->Write(ProgramBaseName().toStdString() + "/" + ProgramBaseName().toStdString() + ".ini",
                    std::string("[settings]\r\n") + saved);
-      MainWindow window;
-      QCOMPARE(window.ReportFolder(), QString("/data/raporty"));
-      QCOMPARE(Control<QLineEdit>(&window, "eRptFolder")->text(), QString("/data/raporty"));
+      const auto window = Started();
+      QCOMPARE(window->ReportFolder(), QString("/data/raporty"));
+      QCOMPARE(Control<QLineEdit>(window.get(), "eRptFolder")->text(), QString("/data/raporty"));
     }
   }
 
   void aFolderOnTheCommandLineWinsAndIsNotSaved() {
     home_->Write(ProgramBaseName().toStdString() + "/" + ProgramBaseName().toStdString() + ".ini",
                  "[Settings]\r\nPath=/saved\r\n");
-    MainWindow window(QString("/given"));
+    MainWindow window(QString("/given"), WindowSeams{programFolder_, {}});
     QCOMPARE(window.ReportFolder(), QString("/given"));
     QCOMPARE(SavedFile(), std::string("[Settings]\r\nPath=/saved\r\n"));
   }
@@ -114,18 +117,18 @@ class SettingsTest : public QObject {
   // says what went wrong, and keeps the new folder for this run.
   void anUnwritablePerUserFolder() {
     home_->Write("blocked", "a file where the folder should be");
-    SetLocalAppDataFolderForTests(Text(home_->Path() / "blocked"));
-    OpenLogFile();
+    programFolder_ = ProgramDataFolder(Text(home_->Path() / "blocked"));
+    OpenLogFile(programFolder_);
     const std::filesystem::path existing = home_->MakeFolder("Raporty");
-    MainWindow window;
+    const auto window = Started();
     RecordedBoxes dialogs;
     dialogs.folderAnswer = Text(existing);
-    Control<QToolButton>(&window, "BitBtn1")->click();
+    Control<QToolButton>(window.get(), "BitBtn1")->click();
     QCOMPARE(dialogs.Texts(),
-             QStringList({"Unable to write to " + Text(SettingsFilePath()) + "."}));
-    QCOMPARE(window.ReportFolder(), Text(existing));
-    QCOMPARE(Control<QLineEdit>(&window, "eRptFolder")->text(), Text(existing));
-    Control<QToolButton>(&window, "btnByItems")->click();
+             QStringList({"Unable to write to " + Text(SettingsFilePath(programFolder_)) + "."}));
+    QCOMPARE(window->ReportFolder(), Text(existing));
+    QCOMPARE(Control<QLineEdit>(window.get(), "eRptFolder")->text(), Text(existing));
+    Control<QToolButton>(window.get(), "btnByItems")->click();
     QCOMPARE(dialogs.boxes.size(), size_t(2));
     QVERIFY2(dialogs.Texts().last().startsWith("No register in the report folder "),
              "the only other box says the folder holds no register");
@@ -135,17 +138,20 @@ class SettingsTest : public QObject {
   // are kept all the same.
   void aFreshAccountGetsEveryFolderMade() {
     const std::filesystem::path fresh = home_->Path() / ".local" / "share";
-    SetLocalAppDataFolderForTests(Text(fresh));
-    OpenLogFile();
+    programFolder_ = ProgramDataFolder(Text(fresh));
     const std::string base = ProgramBaseName().toStdString();
-    QVERIFY(std::filesystem::is_regular_file(fresh / base / (base + ".log")));
     const std::filesystem::path existing = home_->MakeFolder("Raporty");
-    MainWindow window;
-    RecordedBoxes dialogs;
-    dialogs.folderAnswer = Text(existing);
-    Control<QToolButton>(&window, "BitBtn1")->click();
-    QVERIFY2(dialogs.boxes.empty(), qPrintable(dialogs.Texts().join('|')));
-    QCOMPARE(MainWindow().ReportFolder(), Text(existing));
+    {
+      const auto window = Started();  // the settings first: the log may not be there to make it
+      RecordedBoxes dialogs;
+      dialogs.folderAnswer = Text(existing);
+      Control<QToolButton>(window.get(), "BitBtn1")->click();
+      QVERIFY2(dialogs.boxes.empty(), qPrintable(dialogs.Texts().join('|')));
+      QCOMPARE(Started()->ReportFolder(), Text(existing));
+    }
+    std::filesystem::remove_all(home_->Path() / ".local");
+    OpenLogFile(programFolder_);
+    QVERIFY(std::filesystem::is_regular_file(fresh / base / (base + ".log")));
   }
 };
 

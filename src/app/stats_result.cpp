@@ -55,8 +55,8 @@ StatsResult::StatsResult(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
 
-  ConnectGuarded(save, &QToolButton::clicked, this, [this] { SaveChartClick(); });
-  ConnectGuarded(print, &QToolButton::clicked, this, [this] { PrintChartClick(); });
+  ConnectGuarded(save, &QToolButton::clicked, this, [this] { SaveChartAsPng(); });
+  ConnectGuarded(print, &QToolButton::clicked, this, [this] { PrintChart(); });
 }
 
 void StatsResult::Show(std::shared_ptr<const StatsTable> table) {
@@ -85,7 +85,7 @@ void StatsResult::SetWeekdayNames(const QStringList& names) {
   model_->SetWeekdayNames(names);
 }
 
-void StatsResult::SaveChartClick() {
+void StatsResult::SaveChartAsPng() {
   const auto name = SaveFileName(this, "PNG image (*.png)", "png", lastPngName_);
   if (!name) return;
   lastPngName_ = *name;
@@ -96,7 +96,7 @@ void StatsResult::SaveChartClick() {
 
 // The chart across the page, as high as its width allows. A landscape page is about as wide in
 // points as the chart is in pixels, so its labels print at the size they have on screen.
-void StatsResult::PrintChartClick() {
+void StatsResult::PrintChart() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
   if (!ConfirmPrinter(this, printer)) return;

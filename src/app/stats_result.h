@@ -34,8 +34,8 @@ class StatsResult : public QWidget {
   void SetWeekdayNames(const QStringList& names);
 
  private:
-  void SaveChartClick();
-  void PrintChartClick();
+  void SaveChartAsPng();
+  void PrintChart();
 
   ChartTexts texts_;
   QChartView* chvStats_;

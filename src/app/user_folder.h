@@ -9,14 +9,15 @@ namespace ej::app {
 
 // The per-user folder, or empty when there is none (the program's folder is then relative).
 QString LocalAppDataFolder();
-// Tests point the per-user folder elsewhere; an empty text restores the real one.
-void SetLocalAppDataFolderForTests(const QString& folder);
 
 // The executable's file name without its extension ("ejview").
 QString ProgramBaseName();
 
-// The per-user folder + base name, created with every folder above it that is missing (a
-// failure is left to the later read or write to find).
-std::filesystem::path ProgramDataFolder();
+// <per-user folder>/<base name>: the folder of the settings file and the log.
+std::filesystem::path ProgramDataFolder(const QString& perUserFolder = LocalAppDataFolder());
+
+// Makes the folder and every folder above it that is missing: on a fresh account not even the
+// per-user folder exists. A failure is left to the later read or write to find.
+void MakeFolder(const std::filesystem::path& folder);
 
 }  // namespace ej::app
