@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """cmake --install into a prefix of its own: the programs, the caption files, the desktop entry
-and the icon land where they belong, and the window started from there finds its captions: the
-installed Strings.ini when there is none beside the executable, one beside it first.
+and the icon land where they belong, and the window started from there finds its captions (the
+installed Strings.ini when there is none beside the executable, one beside it first) and draws
+its pictures.
 
     installed_layout.py BUILD_FOLDER SOURCE_FOLDER
 """
@@ -49,6 +50,16 @@ def main():
                               capture_output=True, timeout=120)
         if done.returncode != 0 or not os.path.isfile(shot):
             failures.append("the installed window does not start: %r" % done.stderr[-300:])
+        pictures = os.path.join(prefix, "pictures")
+        done = subprocess.run([ejview, "--pictures", pictures, "--size", "1x1", "--captions",
+                               os.path.join(source, "docs", "Strings.pl.ini"),
+                               os.path.join(source, "samples", "journal")],
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                              capture_output=True, timeout=300)
+        drawn = sorted(os.listdir(pictures)) if os.path.isdir(pictures) else []
+        if done.returncode != 0 or "items-after-search.png" not in drawn or len(drawn) < 10:
+            failures.append("--pictures does not draw every state: %d %r %r"
+                            % (done.returncode, drawn, done.stderr[-300:]))
     for failure in failures:
         print(failure)
     return 1 if failures else 0

@@ -1,25 +1,19 @@
-// Draws the window on a report folder in the states a user meets, one PNG each, for the README's
-// pictures and for looking at the layout: each mode before and after its first search.
-//   QT_QPA_PLATFORM=offscreen window_pictures OUT_FOLDER REPORT_FOLDER [WIDTHxHEIGHT]
-//       [CAPTION_FILE]
-// Without a size the window keeps its minimum size; a caption file replaces the built-in captions.
+#include "app/window_pictures.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QTableView>
-#include <QTest>
 #include <QToolButton>
-#include <cstdio>
 #include <functional>
 
-#include "app/captions.h"
 #include "app/journal_text_view.h"
 #include "app/main_window.h"
-#include "files/ini_file.h"
 
+namespace ej::app {
 namespace {
 
 // The control named `name`, inside the control named `container` when one is given.
@@ -29,6 +23,14 @@ Widget* Find(const QObject& root, const char* name, const char* container = null
   auto* widget = parent == nullptr ? nullptr : parent->findChild<Widget*>(name);
   if (widget == nullptr) qFatal("no control %s", name);
   return widget;
+}
+
+// A key pressed and let go, as the keyboard sends it to the focused control.
+void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(widget, &release);
 }
 
 void Click(const QObject& window, const char* button) {
@@ -42,7 +44,7 @@ void SelectFirstEntry(const QObject& window) {
   QApplication::processEvents();
 }
 
-void WaitForSearch(const ej::app::MainWindow& window) {
+void WaitForSearch(const MainWindow& window) {
   while (window.Searching()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   QApplication::processEvents();
 }
@@ -50,7 +52,7 @@ void WaitForSearch(const ej::app::MainWindow& window) {
 void SelectFirstRow(const QObject& window) {
   auto* table = Find<QTableView>(window, "tvFound");
   // As a user clicks the first row. (selectRow() would heed the Shift key that an earlier
-  // state's key clicks leave the application thinking is held.)
+  // state's key presses may leave the application thinking is held.)
   table->setFocus();
   if (table->model()->rowCount() > 0) {
     table->selectionModel()->setCurrentIndex(
@@ -61,7 +63,7 @@ void SelectFirstRow(const QObject& window) {
 }
 
 // The Statistics mode's view `view` (in list order) over every register.
-void ShowStats(ej::app::MainWindow& window, int view) {
+void ShowStats(MainWindow& window, int view) {
   Click(window, "rbStatsAll");
   Find<QComboBox>(window, "cbStatsView")->setCurrentIndex(view);
   Click(window, "btnShowStats");
@@ -70,9 +72,10 @@ void ShowStats(ej::app::MainWindow& window, int view) {
 
 struct State {
   const char* name;
-  std::function<void(ej::app::MainWindow&)> reach;
+  std::function<void(MainWindow&)> reach;
 };
 
+// In order: each state is reached from the one before.
 const State kStates[] = {
     {"settings", [](auto& w) { Click(w, "btnSettings"); }},
     {"items-before-search", [](auto& w) { Click(w, "btnByItems"); }},
@@ -89,14 +92,11 @@ const State kStates[] = {
        Click(w, "chExcise");
        Find<QLineEdit>(w, "eItemName")->setText(QString::fromUtf8("SER"));
        Click(w, "btnSearchItems");
-       auto* view = Find<ej::app::JournalTextView>(w, "memResult", "frmResultListing");
+       auto* view = Find<JournalTextView>(w, "memResult", "frmResultListing");
        view->setFocus();
-       QTest::keyClick(view, Qt::Key_Down);
-       QTest::keyClick(view, Qt::Key_Down);
-       QTest::keyClick(view, Qt::Key_Down);
-       QTest::keyClick(view, Qt::Key_Down);
-       QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
-       QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+       for (int line = 0; line < 4; ++line) Press(view, Qt::Key_Down);
+       Press(view, Qt::Key_Down, Qt::ShiftModifier);
+       Press(view, Qt::Key_End, Qt::ShiftModifier);
      }},
     {"reports-before-search",
      [](auto& w) {
@@ -138,51 +138,49 @@ const State kStates[] = {
        SelectFirstRow(w);
      }},
     {"stats-before-search",
-     [](ej::app::MainWindow& w) {
+     [](MainWindow& w) {
        Click(w, "btnSettings");
        Click(w, "btnStats");
      }},
-    {"stats-day", [](ej::app::MainWindow& w) { ShowStats(w, 0); }},
-    {"stats-month", [](ej::app::MainWindow& w) { ShowStats(w, 1); }},
-    {"stats-weekday", [](ej::app::MainWindow& w) { ShowStats(w, 2); }},
-    {"stats-hour", [](ej::app::MainWindow& w) { ShowStats(w, 3); }},
-    {"stats-item", [](ej::app::MainWindow& w) { ShowStats(w, 4); }},
-    {"stats-cashier", [](ej::app::MainWindow& w) { ShowStats(w, 5); }},
+    {"stats-day", [](MainWindow& w) { ShowStats(w, 0); }},
+    {"stats-month", [](MainWindow& w) { ShowStats(w, 1); }},
+    {"stats-weekday", [](MainWindow& w) { ShowStats(w, 2); }},
+    {"stats-hour", [](MainWindow& w) { ShowStats(w, 3); }},
+    {"stats-item", [](MainWindow& w) { ShowStats(w, 4); }},
+    {"stats-cashier", [](MainWindow& w) { ShowStats(w, 5); }},
     {"check-every-register",
-     [](ej::app::MainWindow& w) {
+     [](MainWindow& w) {
        Click(w, "btnByReport");
        Find<QToolButton>(w, "btnCheck")->menu()->findChild<QAction*>("actCheckAll")->trigger();
        WaitForSearch(w);
      }},
 };
 
+// Saves the window as `file`; false when it cannot be written.
+bool Save(MainWindow& window, const QString& file) { return window.grab().save(file, "PNG"); }
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: window_pictures OUT_FOLDER REPORT_FOLDER [WxH] [CAPTION_FILE]\n");
-    return 2;
-  }
-  const QString out = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(out);
-  ej::app::MainWindow window(QString::fromLocal8Bit(argv[2]));
-  window.SetClock([] { return ej::DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
-  if (argc > 4) window.UseCaptions(ej::IniFile(argv[4]));
-  if (argc > 3) {
-    const QStringList size = QString(argv[3]).split('x');
-    window.resize(size.value(0).toInt(), size.value(1).toInt());
-  }
+bool SaveSampleScreenshot(MainWindow& window, const QString& file) {
   window.show();
   QApplication::processEvents();
   for (const State& state : kStates) {
     state.reach(window);
-    const QString file = out + "/" + state.name + ".png";
-    if (!window.grab().save(file, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-      return 1;
-    }
-    std::printf("%s\n", qPrintable(file));
+    if (std::string_view(state.name) == kSampleState) return Save(window, file);
   }
-  return 0;
+  return false;
 }
+
+std::optional<QString> SaveWindowPictures(MainWindow& window, const QString& folder) {
+  window.SetClock([] { return DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
+  window.show();
+  QApplication::processEvents();
+  for (const State& state : kStates) {
+    state.reach(window);
+    const QString file = folder + "/" + state.name + ".png";
+    if (!Save(window, file)) return file;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ej::app
