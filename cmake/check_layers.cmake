@@ -27,8 +27,9 @@ foreach(layer IN LISTS project_layers)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   foreach(file IN LISTS files)
     set(allowed ${allowed_${layer}})
-    # Tests may use the shared test helpers, and write results as the output formats do.
-    if(file MATCHES "_test\\.cpp$")
+    # Tests (and their support headers) may use the shared test helpers, and write results as
+    # the output formats do.
+    if(file MATCHES "(_test\\.cpp|_test_support\\.h)$")
       list(APPEND allowed testing output)
     endif()
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")

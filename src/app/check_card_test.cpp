@@ -27,18 +27,13 @@ const std::string kJuice =
     "CZOWY 1L 1x5.49" +
     std::string(10, ' ');
 
-class CheckCardTest : public QObject {
+class CheckCardTest : public testing::WindowTest {
   Q_OBJECT
 
  private:
   std::unique_ptr<ej::testing::TempFolder> folder_;
-  std::unique_ptr<MainWindow> window_;
   std::unique_ptr<RecordedBoxes> boxes_;
 
-  template <typename Widget = QWidget>
-  Widget* C(const char* name) {
-    return Control<Widget>(window_.get(), name);
-  }
   QString Folder() const { return QString::fromStdString(folder_->Path().string()); }
 
   // Replaces the first `from` in the day file with `to`.
@@ -72,7 +67,7 @@ class CheckCardTest : public QObject {
     } else {
       C<QToolButton>("btnCheck")->menu()->findChild<QAction*>(action)->trigger();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 60000);
+    WaitForWork();
   }
 
   // The panel's lines, each finding's detail joined again into one line.
@@ -97,10 +92,8 @@ class CheckCardTest : public QObject {
     Change("ABC12345678.001/2014/03/01/0001.day", "KWOTA PTU A                          60.24",
            "KWOTA PTU A                          61.24");
     boxes_ = std::make_unique<RecordedBoxes>();
-    window_ = std::make_unique<MainWindow>(Folder());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QTest::mouseClick(C<QToolButton>("btnByItems"), Qt::LeftButton);
+    Open(Folder());
+    Click("btnByItems");
   }
   void cleanup() {
     window_.reset();

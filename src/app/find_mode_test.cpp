@@ -34,19 +34,14 @@ using testing::ProgramRun;
 using testing::RecordedBoxes;
 using testing::RunProgram;
 
-class FindModeTest : public QObject {
+class FindModeTest : public testing::WindowTest {
   Q_OBJECT
 
  private:
   std::unique_ptr<ej::testing::TempFolder> folder_;
   BeforeEachCard beforeEachCard_;  // what the window's work over many cards runs before a card
-  std::unique_ptr<MainWindow> window_;
   std::unique_ptr<RecordedBoxes> boxes_;
 
-  template <typename Widget = QWidget>
-  Widget* C(const char* name) {
-    return Control<Widget>(window_.get(), name);
-  }
   QString Folder() const { return QString::fromStdString(folder_->Path().string()); }
   QTableView* Table() { return C<QTableView>("tvFound"); }
 
@@ -60,24 +55,14 @@ class FindModeTest : public QObject {
   // Sets the fields, clicks Find and waits for the search to end.
   void Find(const std::function<void()>& fill = {}) {
     if (fill) fill();
-    // As a user clicks: on the button laid out on the screen.
-    QCoreApplication::processEvents();
-    QTest::mouseClick(C<QPushButton>("btnFindDocuments"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 60000);
+    Click("btnFindDocuments");
+    WaitForWork();
   }
 
   // The table's rows as ejcli's text lines: the cells parted by TAB.
   QString TableText() {
-    QString text;
-    const QAbstractItemModel* model = Table()->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < model->columnCount(); ++column) {
-        cells << model->index(row, column).data().toString();
-      }
-      text += cells.join('\t') + '\n';
-    }
-    return text;
+    const QStringList rows = testing::RowTexts(Table()->model());
+    return rows.isEmpty() ? QString() : rows.join('\n') + '\n';
   }
 
   void SetText(const char* field, const QString& text) { C<QLineEdit>(field)->setText(text); }
@@ -87,12 +72,9 @@ class FindModeTest : public QObject {
     folder_ = std::make_unique<ej::testing::TempFolder>();
     folder_->CopyFrom(EJ_SAMPLE_JOURNAL);
     boxes_ = std::make_unique<RecordedBoxes>();
-    window_ = std::make_unique<MainWindow>(Folder(), WindowSeams{{}, [this](size_t done) {
-                                                                   if (beforeEachCard_)
-                                                                     beforeEachCard_(done);
-                                                                 }});
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    Open(Folder(), [this](size_t done) {
+      if (beforeEachCard_) beforeEachCard_(done);
+    });
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));  // a shortcut needs the active window
     QTest::keyClick(window_.get(), Qt::Key_4, Qt::ControlModifier);
@@ -237,7 +219,7 @@ class FindModeTest : public QObject {
     auto* text = C<QLineEdit>("eFindText");
     text->setText("PIEROGI");
     QTest::keyClick(text, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 60000);
+    WaitForWork();
     QCOMPARE(TableText(), Ejcli({"--text", "PIEROGI"}));
 
     SetText("eFindTimeFrom", "12:");
@@ -267,7 +249,7 @@ class FindModeTest : public QObject {
     QVERIFY2(!C("pnlReports")->isEnabled(), "nothing may change the cards while they are read");
     QTest::mouseClick(C<QPushButton>("btnCancelFind"), Qt::LeftButton);
     release.release();
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 60000);
+    WaitForWork();
     QVERIFY(C("pnlReports")->isEnabled());
     QVERIFY(!C("pnlFindProgress")->isVisible());
     QCOMPARE(TableText(), before);

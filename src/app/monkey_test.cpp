@@ -303,13 +303,8 @@ class MonkeyTest : public QObject {
   // The table of documents found, as ejcli's text lines in the journal's bytes.
   QByteArray FoundTable() {
     QByteArray text;
-    const QAbstractItemModel* model = C<QTableView>("tvFound")->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < model->columnCount(); ++column) {
-        cells << model->index(row, column).data().toString();
-      }
-      text += QByteArray::fromStdString(ToJournal(cells.join('\t'))) + "\r\n";
+    for (const QString& row : testing::RowTexts(C<QTableView>("tvFound")->model())) {
+      text += QByteArray::fromStdString(ToJournal(row)) + "\r\n";
     }
     return text;
   }
@@ -457,11 +452,8 @@ class MonkeyTest : public QObject {
     if (lastFind_.isEmpty()) return true;
     // The row's place among ejcli's lines, where its text is there once.
     const QList<QByteArray> lines = Ejcli(lastFind_).Out.split('\n');
-    QStringList cells;
-    for (int column = 0; column < table->model()->columnCount(); ++column) {
-      cells << table->model()->index(row, column).data().toString();
-    }
-    const QByteArray text = QByteArray::fromStdString(ToJournal(cells.join('\t'))) + "\r";
+    const QByteArray text =
+        QByteArray::fromStdString(ToJournal(testing::RowText(table->model(), row))) + "\r";
     if (lines.count(text) != 1) return true;
     Compare("the found document's text",
             lastFind_ + QStringList{"--show", QString::number(lines.indexOf(text) + 1)},

@@ -28,18 +28,12 @@ using testing::ProgramRun;
 using testing::RecordedBoxes;
 using testing::RunProgram;
 
-class StatsModeTest : public QObject {
+class StatsModeTest : public testing::WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
   std::unique_ptr<RecordedBoxes> boxes_;
   std::unique_ptr<ej::testing::TempFolder> out_;
-
-  template <typename Widget = QWidget>
-  Widget* C(const char* name) {
-    return Control<Widget>(window_.get(), name);
-  }
 
   static QStringList Ejcli(const QStringList& args) {
     const ProgramRun ejcli =
@@ -67,12 +61,7 @@ class StatsModeTest : public QObject {
     return heads;
   }
   QStringList ShownColumn(int column) {
-    const QAbstractItemModel* model = C<QTableView>("tvStats")->model();
-    QStringList cells;
-    for (int row = 0; row < model->rowCount(); ++row) {
-      cells << model->index(row, column).data().toString();
-    }
-    return cells;
+    return testing::ColumnTexts(C<QTableView>("tvStats")->model(), column);
   }
 
   // The bars of the chart: each set's values by its label.
@@ -88,8 +77,8 @@ class StatsModeTest : public QObject {
 
   void Show(int view) {
     C<QComboBox>("cbStatsView")->setCurrentIndex(view);
-    QTest::mouseClick(C<QPushButton>("btnShowStats"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 60000);
+    Click("btnShowStats");
+    WaitForWork();
   }
 
   // The column's values of the ejcli lines.
@@ -104,10 +93,8 @@ class StatsModeTest : public QObject {
   void init() {
     out_ = std::make_unique<ej::testing::TempFolder>();
     boxes_ = std::make_unique<RecordedBoxes>();
-    window_ = std::make_unique<MainWindow>(QString(EJ_SAMPLE_JOURNAL));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QTest::mouseClick(C<QToolButton>("btnStats"), Qt::LeftButton);
+    Open(EJ_SAMPLE_JOURNAL);
+    Click("btnStats");
     C<QRadioButton>("rbStatsAll")->click();
   }
   void cleanup() {

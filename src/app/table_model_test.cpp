@@ -4,6 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
+#include "app/window_test_support.h"
+
 namespace ej::app {
 namespace {
 
@@ -34,11 +36,7 @@ class TableModelTest : public QObject {
 
  private:
   static QStringList Column(const TableModel& model, int column) {
-    QStringList cells;
-    for (int row = 0; row < model.rowCount(); ++row) {
-      cells << model.index(row, column).data().toString();
-    }
-    return cells;
+    return testing::ColumnTexts(&model, column);
   }
 
  private slots:

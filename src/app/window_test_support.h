@@ -1,18 +1,25 @@
-// Shared pieces of the window tests: finding controls by name, recording message boxes, and
-// the texts the window shows.
+// Shared pieces of the window tests: the window on a report folder with its controls by name,
+// recording message boxes, and the texts the window shows.
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <memory>
 #include <vector>
 
 #include "app/dialogs.h"
 #include "app/journal_text_view.h"
+#include "app/main_window.h"
+#include "testing/temp_folder.h"
 
 namespace ej::app::testing {
 
@@ -92,6 +99,27 @@ inline QStringList ListTexts(const QListView* list) {
   return texts;
 }
 
+// The cells of a table model: one column's, or each row's joined by TAB as ejcli's text lines are.
+inline QStringList ColumnTexts(const QAbstractItemModel* model, int column) {
+  QStringList cells;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    cells << model->index(row, column).data().toString();
+  }
+  return cells;
+}
+inline QString RowText(const QAbstractItemModel* model, int row) {
+  QStringList cells;
+  for (int column = 0; column < model->columnCount(); ++column) {
+    cells << model->index(row, column).data().toString();
+  }
+  return cells.join('\t');
+}
+inline QStringList RowTexts(const QAbstractItemModel* model) {
+  QStringList rows;
+  for (int row = 0; row < model->rowCount(); ++row) rows << RowText(model, row);
+  return rows;
+}
+
 inline QStringList MemoLines(const JournalTextView* memo) {
   QStringList lines;
   for (int line = 0; line < memo->LineCount(); ++line) lines << memo->LineText(line);
@@ -115,5 +143,42 @@ inline ProgramRun RunProgram(const QString& program, const QStringList& args) {
   run.Err = process.readAllStandardError();
   return run;
 }
+
+// The base of the tests that drive the whole window: the window on a report folder, shown, with
+// the settings the folder button saves kept in a folder of the test's own.
+class WindowTest : public QObject {
+ protected:
+  void Open(const QString& reportFolder, BeforeEachCard onEachCard = {}) {
+    window_ = std::make_unique<MainWindow>(reportFolder,
+                                           WindowSeams{home_.Path(), std::move(onEachCard)});
+    window_->SetClock([] { return DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  template <typename Widget = QWidget>
+  Widget* C(const char* name) const {
+    return Control<Widget>(window_.get(), name);
+  }
+
+  // As a user clicks: on a control laid out on the screen. Buttons by mouse; radio buttons and
+  // check boxes as the keyboard's space bar or a click on their caption does (QTest's clicks on
+  // them may read as double clicks).
+  void Click(const char* name) {
+    QCoreApplication::processEvents();
+    auto* button = C<QAbstractButton>(name);
+    if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) {
+      if (button->isEnabled()) button->click();
+    } else {
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+  }
+
+  // Waits for the work over many cards to end.
+  void WaitForWork() { QTRY_VERIFY_WITH_TIMEOUT(!window_->Searching(), 60000); }
+
+  ej::testing::TempFolder home_;
+  std::unique_ptr<MainWindow> window_;
+};
 
 }  // namespace ej::app::testing
