@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/exit_status.h"
 #include "cli/option_values.h"
 #include "common/name_table.h"
 #include "common/table.h"
@@ -26,7 +27,7 @@ struct CommandOutput {
   std::shared_ptr<const TableSource> Table = nullptr;
   bool PrintTable = false;
   TableFormat Format = TableFormat::kText;
-  int ExitStatus = 0;  // kExitDone, or kExitFoundErrors: when the command ran to its end
+  int ExitStatus = kExitDone;  // or kExitFoundErrors: when the command ran to its end
 };
 
 // The format --format names among `formats` ("jsonl" names json); otherwise a UsageError.
