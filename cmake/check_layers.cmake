@@ -1,7 +1,7 @@
 # Fails when a source file includes a header of a layer it must not depend on, however the include
 # is spelled ("app/x.h", "../app/x.h", <app/x.h>). The layers point one way: common (values and
 # codecs) <- files <- journal <- search, reports; search <- output (the formats and the export);
-# all of them <- app, cli. The core (every layer but app and cli) includes no Qt header. The test
+# reports <- archive (keeping cards for years); all of them <- app, cli. The core (every layer but app and cli) includes no Qt header. The test
 # helpers in testing/ serve every layer's tests, and no production file; a test may also write a
 # result in an output format to state what it expects.
 #   cmake -DSOURCE_DIR=<folder holding the layer folders> -P check_layers.cmake
@@ -16,11 +16,12 @@ set(allowed_journal common files journal)
 set(allowed_search common files journal search)
 set(allowed_reports common files journal reports)
 set(allowed_output common files journal search output)
-set(allowed_testing common files journal search reports output testing)
-set(allowed_cli common files journal search reports output cli)
-set(allowed_app common files journal search reports output app)
-set(project_layers common files journal search reports output testing cli app)
-set(core_layers common files journal search reports output)
+set(allowed_archive common files journal reports archive)
+set(allowed_testing common files journal search reports output archive testing)
+set(allowed_cli common files journal search reports output archive cli)
+set(allowed_app common files journal search reports output archive app)
+set(project_layers common files journal search reports output archive testing cli app)
+set(core_layers common files journal search reports output archive)
 
 set(faults "")
 foreach(layer IN LISTS project_layers)

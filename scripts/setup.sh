@@ -4,13 +4,13 @@
 # its statistics (whose CMake files need Qt's OpenGL ones); libxlsxwriter for Excel workbooks
 # (found through pkg-config; its pkg-config file links zlib, whose -dev package it does not
 # pull in); Liberation Mono stands in for "Courier New" with the same metrics,
-# so 42-column journal lines line up; poppler's tools read printed PDFs back in the tests, and
-# sqlite3 loads an export in them.
+# so 42-column journal lines line up; OpenSSL's libcrypto hashes the archive's files; poppler's
+# tools read printed PDFs back in the tests, and sqlite3 loads an export in them.
 #   bash scripts/setup.sh [PACKAGE...]
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev python3 qt6-base-dev qt6-charts-dev
-          libqt6opengl6-dev libxlsxwriter-dev zlib1g-dev fonts-liberation fonts-dejavu-core poppler-utils
-          sqlite3 "$@")
+          libqt6opengl6-dev libxlsxwriter-dev zlib1g-dev libssl-dev fonts-liberation fonts-dejavu-core
+          poppler-utils sqlite3 "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

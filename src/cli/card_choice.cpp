@@ -85,6 +85,13 @@ ScopeChoice ChooseScope(CardSelector& selector, const CliOptions& options) {
   return scope;
 }
 
+ScopeChoice ChooseWideScope(CardSelector& selector, const CliOptions& options) {
+  if (options.Has("ecr") || options.Has("card")) return ChooseScope(selector, options);
+  ScanFolder(selector, options);
+  if (selector.Registry().empty()) throw CommandError(NoRegisterMessage(selector.ReportFolder()));
+  return {CardScope::kEveryRegister, {}, {}};
+}
+
 void SelectCard(CardSelector& selector, const CliOptions& options) {
   const CardChoice choice = FindCard(selector, options);
   selector.SelectEcr(choice.Ecr, choice.Card);

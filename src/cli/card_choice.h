@@ -48,4 +48,8 @@ struct ScopeChoice {
 };
 ScopeChoice ChooseScope(CardSelector& selector, const CliOptions& options);
 
+// ChooseScope, but every card of every register when neither --ecr nor --card is given (archive,
+// verify). Throws CommandError for a folder without a register.
+ScopeChoice ChooseWideScope(CardSelector& selector, const CliOptions& options);
+
 }  // namespace ej::cli

@@ -169,12 +169,19 @@ CliOptions ParseArguments(const std::vector<std::string>& args, const CommandOpt
 
   if (positional.empty()) throw UsageError("missing command");
   options.Command = positional[0];
-  const std::vector<std::string>* commandOptions = optionsOf(options.Command);
-  if (commandOptions == nullptr) throw UsageError("unknown command '" + options.Command + "'");
+  const CommandArguments command = optionsOf(options.Command);
+  if (command.Options == nullptr) throw UsageError("unknown command '" + options.Command + "'");
   if (positional.size() < 2) throw UsageError("missing report folder");
-  if (positional.size() > 2) throw UsageError("unexpected argument '" + positional[2] + "'");
+  const size_t folders = command.SecondFolder == nullptr ? 1 : 2;
+  if (positional.size() < folders + 1) {
+    throw UsageError(std::string("missing ") + command.SecondFolder);
+  }
+  if (positional.size() > folders + 1) {
+    throw UsageError("unexpected argument '" + positional[folders + 1] + "'");
+  }
   options.Folder = positional[1];
-  CheckApplies(options, *commandOptions);
+  if (folders == 2) options.SecondFolder = positional[2];
+  CheckApplies(options, *command.Options);
   return options;
 }
 

@@ -34,6 +34,7 @@ struct CliOptions {
   std::optional<DateTime> Now;
   std::string Command;
   std::string Folder;
+  std::string SecondFolder;  // the folder after the report folder (archive's ARCHIVE)
   // Every other option given, by name without the dashes; a flag has an empty value.
   std::map<std::string, std::string> Values;
 
@@ -46,8 +47,13 @@ inline std::filesystem::path ArgumentPath(const std::string& argument) {
   return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
 }
 
-// The options a command takes besides the global ones; nullptr for an unknown command.
-using CommandOptionsOf = std::function<const std::vector<std::string>*(const std::string&)>;
+// What a command takes besides the global options: its own options (null for an unknown
+// command), and the name of a second folder after the report folder, if it takes one.
+struct CommandArguments {
+  const std::vector<std::string>* Options = nullptr;
+  const char* SecondFolder = nullptr;  // as a message names it: "archive folder"
+};
+using CommandOptionsOf = std::function<CommandArguments(const std::string&)>;
 
 // Throws UsageError for an unknown option or command, a missing value or argument, an option
 // that does not apply to the command, and a bad --encoding or --now value. The values of the

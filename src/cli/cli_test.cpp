@@ -435,6 +435,46 @@ TEST_F(CliTest, JsonlIsJsonWithAWarning) {
   EXPECT_EQ(text.FirstErrorLine(), "invalid value 'text' for --format: use csv or json");
 }
 
+// archive and verify over every card by default; a changed card file is exit status 3 and is
+// named, as a changed archive file is by verify.
+TEST_F(CliTest, ArchiveAndVerifyKeepTheCardsAndSayWhatChanged) {
+  testing::TempFolder out;
+  const std::string archive = (out.Path() / "archive").string();
+  const Result first = Run({"archive", "FOLDER", archive});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(
+      first.out.find("ABC 12345678\t001\tnotice\tcopied\tABC12345678.001/2014/01/02/0001.day\t"),
+      std::string::npos);
+  EXPECT_NE(first.out.find("\n5 copied, 0 grew, 0 unchanged, 0 changed; "), std::string::npos);
+  EXPECT_EQ(Run({"archive", "FOLDER", archive}).out,
+            "0 copied, 0 grew, 5 unchanged, 0 changed; 0 bytes copied\n");
+  const Result verified = Run({"verify", archive, "--card", "all"});
+  EXPECT_EQ(verified.status, 0) << verified.err;
+  EXPECT_EQ(verified.out,
+            "ABC 12345678\t001\tno dated daily report\tkeep until: not known\n"
+            "ABC 12345678\t002\treports 28.02.2014 to 01.03.2014\tkeep until 31.12.2019\n");
+
+  folder.Write("ABC12345678.002/2014/02/28/0005.day", "changed on the card");
+  const Result changed = Run({"archive", "FOLDER", archive, "--format", "csv"});
+  EXPECT_EQ(changed.status, 3);
+  EXPECT_EQ(changed.out.substr(0, changed.out.find("\r\n")),
+            "register,card,severity,check,file,detail");
+  EXPECT_NE(changed.out.find("error,changed,ABC12345678.002/2014/02/28/0005.day,"),
+            std::string::npos);
+  std::filesystem::remove(out.Path() / "archive/ABC12345678.002/2014/03/01/0006.day");
+  const Result missing = Run({"verify", archive, "--format", "json"});
+  EXPECT_EQ(missing.status, 3);
+  EXPECT_EQ(missing.out,
+            "{\"register\":\"ABC 12345678\",\"card\":\"002\",\"severity\":\"error\",\"check\":"
+            "\"missing\",\"file\":\"ABC12345678.002/2014/03/01/0006.day\",\"detail\":\"listed in "
+            "the sums, not in the archive\"}\n");
+
+  EXPECT_EQ(Run({"archive", "FOLDER"}).FirstErrorLine(), "missing archive folder");
+  const Result inside = Run({"archive", "FOLDER", (folder.Path() / "kept").string()});
+  EXPECT_EQ(inside.status, 1);
+  EXPECT_EQ(inside.FirstErrorLine().substr(0, 20), "The archive folder \"");
+}
+
 // A workbook that cannot be created: the program's message, and not a word of the library's own.
 TEST_F(CliTest, AWorkbookThatCannotBeCreatedIsTheProgramsMessageAlone) {
   const testing::TempFolder outside;

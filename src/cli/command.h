@@ -16,6 +16,8 @@ struct Command {
   std::string Usage;  // its lines under "Commands:" in ejcli --help, each ended by a line break
   // Throws UsageError, CommandError or JournalError.
   CommandOutput (*Execute)(const CliOptions&);
+  // The name of a second folder after the report folder, in messages; null when it takes none.
+  const char* SecondFolder = nullptr;
 };
 
 const Command& CardsCommand();
@@ -27,5 +29,7 @@ const Command& FindCommand();
 const Command& AuditCommand();
 const Command& StatsCommand();
 const Command& ExportCommand();
+const Command& ArchiveCommand();
+const Command& VerifyCommand();
 
 }  // namespace ej::cli

@@ -18,8 +18,9 @@ namespace {
 // The commands in the order --help lists them.
 const std::vector<const Command*>& Commands() {
   static const std::vector<const Command*> kCommands = {
-      &CardsCommand(), &HistoryCommand(), &RangeCommand(), &SearchCommand(), &ReportCommand(),
-      &FindCommand(),  &AuditCommand(),   &StatsCommand(), &ExportCommand()};
+      &CardsCommand(),  &HistoryCommand(), &RangeCommand(), &SearchCommand(),
+      &ReportCommand(), &FindCommand(),    &AuditCommand(), &StatsCommand(),
+      &ExportCommand(), &ArchiveCommand(), &VerifyCommand()};
   return kCommands;
 }
 
@@ -62,7 +63,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   try {
     const CliOptions options = ParseArguments(args, [](const std::string& name) {
       const Command* command = CommandNamed(name);
-      return command == nullptr ? nullptr : &command->Options;
+      if (command == nullptr) return CommandArguments{};
+      return CommandArguments{&command->Options, command->SecondFolder};
     });
     encoding = options.Output;
     if (options.Help) {

@@ -1,5 +1,6 @@
 #include "output/table_writers.h"
 
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,18 @@ std::string CellText(const Column& column, const Cell& cell) {
       return Format("%.2d:%.2d", {cell.Time / 60, cell.Time % 60});
   }
   return {};
+}
+
+std::vector<std::string> TableLines(const TableSource& table) {
+  std::ostringstream text;
+  WriteTable(table, text, TableFormat::kText, TextEncoding::kCp1250);
+  std::vector<std::string> lines;
+  const std::string bytes = text.str();
+  size_t start = 0;
+  for (size_t end = 0; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  return lines;
 }
 
 void WriteTable(const TableSource& table, std::ostream& out, TableFormat format,

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/table.h"
 #include "output/table_format.h"
@@ -17,5 +18,9 @@ std::string CellText(const Column& column, const Cell& cell);
 // a header line when its columns vary (TableSource::ColumnsVary); CSV always has one.
 void WriteTable(const TableSource& table, std::ostream& out, TableFormat format,
                 TextEncoding encoding);
+
+// The table in the text format as lines of journal text (Windows-1250), without line ends: for
+// results that print more lines after the table's.
+std::vector<std::string> TableLines(const TableSource& table);
 
 }  // namespace ej

@@ -1,0 +1,308 @@
+#include "archive/card_archive.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "archive/in_parallel.h"
+#include "archive/sha256_sums.h"
+#include "common/cp1250.h"
+#include "common/journal_error.h"
+#include "files/path_text.h"
+#include "files/sha256.h"
+#include "files/synced_file.h"
+#include "journal/card_files.h"
+#include "journal/file_bytes.h"
+#include "journal/report.h"
+#include "journal/report_folder_guard.h"
+
+namespace ej {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files written between two waits for the disk: enough that the wait is rare, few enough that a
+// cut-short run leaves little undone and Cancel is heard soon.
+constexpr size_t kBatchFiles = 256;
+
+enum class Outcome { kUnchanged, kCopied, kGrew, kChanged };
+
+struct FileResult {
+  Outcome What = Outcome::kUnchanged;
+  std::string Hash;  // the archived file's once the run is done; empty when the sums have it
+  uint64_t ArchivedSize = 0;
+  uint64_t CardSize = 0;
+  bool NotAFile = false;  // something else than a file is archived under the name
+  std::unique_ptr<SyncedFile> Pending;
+  fs::file_time_type Modified;  // the card's file's
+};
+
+// The archived copy of a day file is an open day when it holds no daily report yet.
+bool IsOpenDay(std::string_view bytes) {
+  try {
+    return ParseReport(0, {}, MakeFileBytes(std::string(bytes))).Date.IsZero();
+  } catch (const JournalError&) {
+    return false;
+  }
+}
+
+std::string Utf8(const fs::path& name) {
+  const std::u8string text = name.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// Archives one card folder, batch after batch of its journal files.
+class CardArchiver {
+ public:
+  CardArchiver(const TSDCard& card, const fs::path& archive, CardPosition position, ArchiveRun& run)
+      : source_(card.Path),
+        archive_(archive / card.Path.filename()),
+        cardName_(Utf8(card.Path.filename())),
+        ecr_(static_cast<uint32_t>(position.Ecr)),
+        card_(static_cast<uint32_t>(position.Card)),
+        run_(run) {}
+
+  // False when `keepGoing` said stop between two batches.
+  bool Run(const std::function<bool()>& keepGoing) {
+    const CardFiles files = ListCardFiles(source_);
+    for (const std::string& other : files.Other) {
+      Note(Severity::kNotice, "not-journal", other, "not part of the journal: left alone");
+    }
+    ReadSums();
+    for (size_t first = 0; first < files.Journal.size(); first += kBatchFiles) {
+      if (first > 0 && !keepGoing()) return false;
+      const size_t count = std::min(kBatchFiles, files.Journal.size() - first);
+      ArchiveBatch({files.Journal.data() + first, count});
+    }
+    KeepFilesNotInSource(files.Journal);
+    return true;
+  }
+
+ private:
+  fs::path Source(const std::string& relative) const { return Under(source_, relative); }
+  fs::path Archived(const std::string& relative) const { return Under(archive_, relative); }
+  static fs::path Under(const fs::path& folder, const std::string& relative) {
+    return folder / fs::path(std::u8string(relative.begin(), relative.end()));
+  }
+
+  void Note(Severity level, std::string_view check, const std::string& relative,
+            std::string detail) {
+    run_.Findings.Findings.push_back(
+        {ecr_, card_, level, check, Utf8ToCp1250(cardName_ + "/" + relative), std::move(detail)});
+  }
+
+  void ReadSums() {
+    std::error_code error;
+    if (!fs::is_regular_file(archive_ / kSumsFileName, error)) return;
+    sums_ = ParseSums(ReadFileBytes(archive_ / kSumsFileName)->View()).Sums;
+  }
+
+  void ArchiveBatch(std::span<const std::string> batch) {
+    MakeFolders(batch);
+    std::vector<FileResult> results(batch.size());
+    InParallel(batch.size(), [&](size_t i) { results[i] = ArchiveFile(batch[i]); });
+    std::vector<const SyncedFile*> pending;
+    for (const FileResult& result : results) {
+      if (result.Pending) pending.push_back(result.Pending.get());
+    }
+    PutOnDisk(pending);
+    // Each file is counted once it has its name, so that the sums stay true if a rename fails.
+    try {
+      for (size_t i = 0; i < batch.size(); ++i) {
+        if (results[i].Pending) results[i].Pending->Rename(results[i].Modified);
+        Count(batch[i], results[i]);
+      }
+    } catch (...) {
+      KeepSums();
+      throw;
+    }
+    if (!pending.empty()) PutNamesOnDisk(archive_);
+    KeepSums();
+  }
+
+  // The folders of the batch's files, made before the files are written side by side.
+  void MakeFolders(std::span<const std::string> batch) const {
+    std::set<fs::path> folders;
+    for (const std::string& relative : batch) folders.insert(Archived(relative).parent_path());
+    for (const fs::path& folder : folders) {
+      std::error_code error;
+      fs::create_directories(folder, error);
+      if (error) ThrowCannotWrite(folder, error);
+    }
+  }
+
+  FileResult ArchiveFile(const std::string& relative) const {
+    const fs::path source = Source(relative);
+    const fs::path archived = Archived(relative);
+    std::error_code error;
+    FileResult result;
+    result.CardSize = fs::file_size(source, error);
+    if (!error) result.Modified = fs::last_write_time(source, error);
+    if (error) ThrowCannotRead(source, error);
+    const fs::file_status status = fs::symlink_status(archived, error);
+    if (!fs::exists(status)) return Copy(source, archived, result);
+    if (!fs::is_regular_file(status)) {
+      result.What = Outcome::kChanged;
+      result.NotAFile = true;
+      return result;
+    }
+    result.ArchivedSize = fs::file_size(archived, error);
+    // The same size and time as when it was copied: the same file. Anything else is compared.
+    if (!error && result.ArchivedSize == result.CardSize &&
+        fs::last_write_time(archived, error) == result.Modified && !error) {
+      return Unchanged(relative, archived, result);
+    }
+    const auto card = ReadFileBytes(source);
+    const auto kept = ReadFileBytes(archived);
+    const std::string_view now = card->View();
+    const std::string_view before = kept->View();
+    if (now == before) {
+      fs::last_write_time(archived, result.Modified, error);  // the next run need not compare
+      return Unchanged(relative, archived, result);
+    }
+    const bool grows = relative == kHistoryFileName || IsOpenDay(before);
+    if (before.size() < now.size() && now.starts_with(before) && grows) {
+      result.What = Outcome::kGrew;
+      result.Pending = std::make_unique<SyncedFile>(archived);
+      result.Pending->Write(now);
+      result.Pending->Close();
+      result.Hash = Sha256Hex(now);
+      return result;
+    }
+    result.What = Outcome::kChanged;
+    return result;
+  }
+
+  FileResult Unchanged(const std::string& relative, const fs::path& archived,
+                       FileResult& result) const {
+    result.What = Outcome::kUnchanged;
+    // A file a cut-short run put in place before it could list it.
+    if (!sums_.contains(relative)) result.Hash = FileSha256Hex(archived);
+    return std::move(result);
+  }
+
+  static FileResult Copy(const fs::path& source, const fs::path& archived, FileResult& result) {
+    const FilePointer in = OpenForReading(source);
+    SyncedFile out(archived);
+    Sha256 hash;
+    std::vector<char> block(kFileBlock);
+    size_t read = 0;
+    while ((read = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+      const std::string_view bytes(block.data(), read);
+      hash.Add(bytes);
+      out.Write(bytes);
+    }
+    if (std::ferror(in.get()) != 0) ThrowCannotRead(source, LastError());
+    out.Close();
+    result.What = Outcome::kCopied;
+    result.Hash = hash.HexDigest();
+    result.Pending = std::make_unique<SyncedFile>(std::move(out));
+    return std::move(result);
+  }
+
+  void Count(const std::string& relative, const FileResult& result) {
+    ArchiveCounts& counts = run_.Counts;
+    switch (result.What) {
+      case Outcome::kCopied:
+        ++counts.Copied;
+        counts.BytesCopied += result.CardSize;
+        Note(Severity::kNotice, "copied", relative, std::to_string(result.CardSize) + " bytes");
+        break;
+      case Outcome::kGrew:
+        ++counts.Grew;
+        counts.BytesCopied += result.CardSize;
+        Note(Severity::kNotice, "grew", relative,
+             "from " + std::to_string(result.ArchivedSize) + " to " +
+                 std::to_string(result.CardSize) + " bytes");
+        break;
+      case Outcome::kChanged:
+        ++counts.Changed;
+        Note(Severity::kError, "changed", relative,
+             result.NotAFile ? "the archive holds something else than a file under this name"
+                             : "the card's file (" + std::to_string(result.CardSize) +
+                                   " bytes) differs from the archived copy (" +
+                                   std::to_string(result.ArchivedSize) + " bytes), which is kept");
+        break;
+      case Outcome::kUnchanged:
+        ++counts.Unchanged;
+        break;
+    }
+    if (!result.Hash.empty() && sums_[relative] != result.Hash) {
+      sums_[relative] = result.Hash;
+      sumsChanged_ = true;
+    }
+  }
+
+  // Archived journal files the card no longer has: kept, named, and listed in the sums.
+  void KeepFilesNotInSource(const std::vector<std::string>& sourceFiles) {
+    const std::set<std::string> source(sourceFiles.begin(), sourceFiles.end());
+    for (const std::string& relative : ListCardFiles(archive_).Journal) {
+      if (source.contains(relative)) continue;
+      Note(Severity::kNotice, "not-in-source", relative, "kept in the archive");
+      if (!sums_.contains(relative)) {
+        sums_[relative] = FileSha256Hex(Archived(relative));
+        sumsChanged_ = true;
+      }
+    }
+    KeepSums();
+  }
+
+  void KeepSums() {
+    if (!sumsChanged_) return;
+    SyncedFile sums(archive_ / kSumsFileName);
+    sums.Write(FormatSums(sums_));
+    sums.PutInPlace();
+    sumsChanged_ = false;
+  }
+
+  fs::path source_;
+  fs::path archive_;
+  std::string cardName_;  // the card folder's name, UTF-8
+  uint32_t ecr_;
+  uint32_t card_;
+  ArchiveRun& run_;
+  FileSums sums_;
+  bool sumsChanged_ = false;
+};
+
+void RefuseNestedFolders(const fs::path& source, const fs::path& archive) {
+  RefuseWriteIntoReportFolder(archive, source, "The archive folder");
+  if (LiesInReportFolder(source, archive)) {
+    throw JournalError("The report folder \"" + PathText(source) +
+                       "\" lies in the archive folder: archive it elsewhere");
+  }
+}
+
+}  // namespace
+
+std::optional<ArchiveRun> ArchiveCards(const CardSelector& source, CardScope scope, CardPosition at,
+                                       const fs::path& archive, const CardProgress& progress) {
+  RefuseNestedFolders(source.ReportFolder(), archive);
+  std::error_code error;
+  fs::create_directories(archive, error);
+  if (error) {
+    throw JournalError("Cannot create folder \"" + PathText(archive) + "\". " +
+                       Utf8ToCp1250(error.message()));
+  }
+  ArchiveRun run;
+  const std::vector<CardPosition> cards = CardsInScope(source, scope, at);
+  for (size_t done = 0; done < cards.size(); ++done) {
+    const auto keepGoing = [&] { return !progress || progress(done, cards.size()); };
+    if (!keepGoing()) return std::nullopt;
+    const TSDCard& card = *source.Registry()[cards[done].Ecr]->Cards[cards[done].Card];
+    if (!CardArchiver(card, archive, cards[done], run).Run(keepGoing)) return std::nullopt;
+  }
+  if (progress) progress(cards.size(), cards.size());
+  return run;
+}
+
+std::string ArchiveSummary(const ArchiveCounts& counts) {
+  return std::to_string(counts.Copied) + " copied, " + std::to_string(counts.Grew) + " grew, " +
+         std::to_string(counts.Unchanged) + " unchanged, " + std::to_string(counts.Changed) +
+         " changed; " + std::to_string(counts.BytesCopied) + " bytes copied";
+}
+
+}  // namespace ej
