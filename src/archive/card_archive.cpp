@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // cut-short run leaves little undone and Cancel is heard soon.
 constexpr size_t kBatchFiles = 256;
 
-enum class Outcome { kUnchanged, kCopied, kGrew, kChanged };
+enum class Outcome { kUnchanged, kCopied, kGrew, kChanged, kTooLarge };
 
 struct FileResult {
   Outcome What = Outcome::kUnchanged;
@@ -142,6 +142,10 @@ class CardArchiver {
     result.CardSize = fs::file_size(source, error);
     if (!error) result.Modified = fs::last_write_time(source, error);
     if (error) ThrowCannotRead(source, error);
+    if (result.CardSize >= kMaxFileBytes) {  // no register writes such a day; no command reads it
+      result.What = Outcome::kTooLarge;
+      return result;
+    }
     const fs::file_status status = fs::symlink_status(archived, error);
     if (!fs::exists(status)) return Copy(source, archived, result);
     if (!fs::is_regular_file(status)) {
@@ -228,6 +232,12 @@ class CardArchiver {
         break;
       case Outcome::kUnchanged:
         ++counts.Unchanged;
+        break;
+      case Outcome::kTooLarge:
+        Note(Severity::kError, "too-large", relative,
+             std::to_string(result.CardSize) +
+                 " bytes, more than a journal file can hold: not "
+                 "copied");
         break;
     }
     if (!result.Hash.empty() && sums_[relative] != result.Hash) {

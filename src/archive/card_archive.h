@@ -33,7 +33,8 @@ struct ArchiveCounts {
 };
 
 // A finding per file copied, grown, changed or not in the source, and per entry outside the
-// journal ("copied", "grew", "changed" (an error), "not-in-source", "not-journal"), cards in scope
+// journal ("copied", "grew", "changed" (an error), "not-in-source", "not-journal", and
+// "too-large" (an error) for a file of 4 GB or more, which no command could read), cards in scope
 // order; the file is its path relative to the report folder.
 struct ArchiveRun {
   AuditFindings Findings;

@@ -1,7 +1,7 @@
 // ejcli archive: the journal of every card in scope (default: every card of every register)
 // copied into an archive folder that every command reads as a report folder; a line per file
 // copied, grown, changed or kept, then the counts. Exit status kExitFoundErrors when a file on the
-// card changed after it was archived.
+// card changed after it was archived (or is too large to be a journal file).
 #include "archive/card_archive.h"
 #include "cli/card_choice.h"
 #include "cli/command.h"
@@ -21,7 +21,7 @@ CommandOutput Archive(const CliOptions& options) {
   auto table = std::make_shared<AuditTable>(selector, run.Findings);
   CommandOutput output;
   output.Notices = scope.Warnings;
-  output.ExitStatus = run.Counts.Changed > 0 ? kExitFoundErrors : kExitDone;
+  output.ExitStatus = run.Findings.Errors() > 0 ? kExitFoundErrors : kExitDone;
   if (format == TableFormat::kText) {
     output.Lines = TableLines(*table);
     output.Lines.push_back(ArchiveSummary(run.Counts));

@@ -2,7 +2,8 @@
 """Runs ejcli on report folders a hostile or unlucky user could hand it, and checks that each run
 ends in time with a sound result or a clear message naming the file, writes nothing on standard
 output when it fails, stays within a small multiple of its input in memory, and leaves the report
-folder exactly as it was.
+folder exactly as it was; and that archiving each folder keeps only its journal, reached without
+following a link out of it.
 
     hostile_folders.py EJCLI WORK_FOLDER
 """
@@ -331,8 +332,39 @@ def check(ejcli, name, folder, expect, failing):
             faults.append(what + ": did not end within 20 seconds (memory run)")
         elif peak > budget:
             faults.append("%s: peak memory %d MB, over %d MB" % (what, peak // MB, budget // MB))
+    faults += archived(ejcli, name, folder, budget)
     if snapshot(folder) != before:
         faults.append(name + ": the report folder changed")
+    return faults
+
+
+def archived(ejcli, name, folder, budget):
+    """archive and verify: they end in time and never crash; the archive holds only journal files
+    reached without a link, each with its card file's bytes; a fresh archive verifies."""
+    faults = []
+    archive = folder + "-archive"
+    status, _, err = run(ejcli, ["archive", folder, archive], 256 * MB + 2 * budget)
+    if status is None or status not in (0, 1, 3):
+        return ["%s: ejcli archive ends %r (%r)" % (name, status, err[:200])]
+    real = os.path.realpath(folder)
+    for root, dirs, files in os.walk(archive):
+        for entry in dirs + files:
+            path = os.path.join(root, entry)
+            rel = os.path.relpath(path, archive)
+            source = os.path.join(folder, rel)
+            if os.path.islink(path):
+                faults.append("%s: the archive holds a link %s" % (name, rel))
+            elif not os.path.realpath(source).startswith(real + os.sep):
+                faults.append("%s: %s reached outside the report folder" % (name, rel))
+            elif os.path.isfile(path) and entry != "SHA256SUMS":
+                with open(path, "rb") as kept, open(source, "rb") as card:
+                    if os.path.islink(source) or kept.read() != card.read(64 * MB + 1):
+                        faults.append("%s: %s is not its card file" % (name, rel))
+    if status != 1:
+        verified, out, err = run(ejcli, ["verify", archive], 256 * MB + 2 * budget)
+        if verified != 0:
+            faults.append("%s: a fresh archive does not verify: %r %r" % (name, verified, out[:200]))
+    shutil.rmtree(archive, ignore_errors=True)
     return faults
 
 
