@@ -11,6 +11,7 @@
 #include "archive/sha256_sums.h"
 #include "common/cp1250.h"
 #include "common/journal_error.h"
+#include "files/file_facts.h"
 #include "files/path_text.h"
 #include "files/sha256.h"
 #include "files/synced_file.h"
@@ -78,6 +79,7 @@ class CardArchiver {
       ArchiveBatch({files.Journal.data() + first, count});
     }
     KeepFilesNotInSource(files.Journal);
+    KeepSums();
     return true;
   }
 
@@ -101,9 +103,18 @@ class CardArchiver {
   }
 
   void ArchiveBatch(std::span<const std::string> batch) {
-    MakeFolders(batch);
     std::vector<FileResult> results(batch.size());
     InParallel(batch.size(), [&](size_t i) { results[i] = ArchiveFile(batch[i]); });
+    // The files the archive lacks, copied into the folders they need.
+    std::vector<size_t> copies;
+    for (size_t i = 0; i < batch.size(); ++i) {
+      if (results[i].What == Outcome::kCopied) copies.push_back(i);
+    }
+    MakeFolders(batch, copies);
+    InParallel(copies.size(), [&](size_t c) {
+      const size_t i = copies[c];
+      Copy(Source(batch[i]), Archived(batch[i]), results[i]);
+    });
     std::vector<const SyncedFile*> pending;
     for (const FileResult& result : results) {
       if (result.Pending) pending.push_back(result.Pending.get());
@@ -123,10 +134,10 @@ class CardArchiver {
     KeepSums();
   }
 
-  // The folders of the batch's files, made before the files are written side by side.
-  void MakeFolders(std::span<const std::string> batch) const {
+  // The folders of the files to copy, made before the files are written side by side.
+  void MakeFolders(std::span<const std::string> batch, const std::vector<size_t>& copies) const {
     std::set<fs::path> folders;
-    for (const std::string& relative : batch) folders.insert(Archived(relative).parent_path());
+    for (const size_t i : copies) folders.insert(Archived(batch[i]).parent_path());
     for (const fs::path& folder : folders) {
       std::error_code error;
       fs::create_directories(folder, error);
@@ -134,37 +145,43 @@ class CardArchiver {
     }
   }
 
+  // What the file needs: a copy (made later, once its folder is there), nothing, the longer file
+  // (written now), or nothing but a finding.
   FileResult ArchiveFile(const std::string& relative) const {
     const fs::path source = Source(relative);
     const fs::path archived = Archived(relative);
-    std::error_code error;
+    const FileFacts card = LookAt(source);
+    if (!card.Regular)
+      ThrowCannotRead(source, std::make_error_code(std::errc::no_such_file_or_directory));
     FileResult result;
-    result.CardSize = fs::file_size(source, error);
-    if (!error) result.Modified = fs::last_write_time(source, error);
-    if (error) ThrowCannotRead(source, error);
-    if (result.CardSize >= kMaxFileBytes) {  // no register writes such a day; no command reads it
+    result.CardSize = card.Size;
+    result.Modified = card.Modified;
+    if (card.Size >= kMaxFileBytes) {  // no register writes such a day; no command reads it
       result.What = Outcome::kTooLarge;
       return result;
     }
-    const fs::file_status status = fs::symlink_status(archived, error);
-    if (!fs::exists(status)) return Copy(source, archived, result);
-    if (!fs::is_regular_file(status)) {
+    const FileFacts kept = LookAt(archived);
+    if (!kept.Exists) {
+      result.What = Outcome::kCopied;
+      return result;
+    }
+    if (!kept.Regular) {
       result.What = Outcome::kChanged;
       result.NotAFile = true;
       return result;
     }
-    result.ArchivedSize = fs::file_size(archived, error);
+    result.ArchivedSize = kept.Size;
     // The same size and time as when it was copied: the same file. Anything else is compared.
-    if (!error && result.ArchivedSize == result.CardSize &&
-        fs::last_write_time(archived, error) == result.Modified && !error) {
+    if (kept.Size == card.Size && kept.Modified == card.Modified) {
       return Unchanged(relative, archived, result);
     }
-    const auto card = ReadFileBytes(source);
-    const auto kept = ReadFileBytes(archived);
-    const std::string_view now = card->View();
-    const std::string_view before = kept->View();
+    const auto cardBytes = ReadFileBytes(source);
+    const auto keptBytes = ReadFileBytes(archived);
+    const std::string_view now = cardBytes->View();
+    const std::string_view before = keptBytes->View();
     if (now == before) {
-      fs::last_write_time(archived, result.Modified, error);  // the next run need not compare
+      std::error_code ignored;  // the next run need not compare
+      fs::last_write_time(archived, result.Modified, ignored);
       return Unchanged(relative, archived, result);
     }
     const bool grows = relative == kHistoryFileName || IsOpenDay(before);
@@ -188,23 +205,21 @@ class CardArchiver {
     return std::move(result);
   }
 
-  static FileResult Copy(const fs::path& source, const fs::path& archived, FileResult& result) {
+  static void Copy(const fs::path& source, const fs::path& archived, FileResult& result) {
     const FilePointer in = OpenForReading(source);
     SyncedFile out(archived);
     Sha256 hash;
-    std::vector<char> block(kFileBlock);
+    char* const block = ThreadBlock();
     size_t read = 0;
-    while ((read = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
-      const std::string_view bytes(block.data(), read);
+    while ((read = std::fread(block, 1, kFileBlock, in.get())) > 0) {
+      const std::string_view bytes(block, read);
       hash.Add(bytes);
       out.Write(bytes);
     }
     if (std::ferror(in.get()) != 0) ThrowCannotRead(source, LastError());
     out.Close();
-    result.What = Outcome::kCopied;
     result.Hash = hash.HexDigest();
     result.Pending = std::make_unique<SyncedFile>(std::move(out));
-    return std::move(result);
   }
 
   void Count(const std::string& relative, const FileResult& result) {
@@ -246,18 +261,15 @@ class CardArchiver {
     }
   }
 
-  // Archived journal files the card no longer has: kept, named, and listed in the sums.
+  // Files archived before that the card no longer has: kept and named. (A file put into the
+  // archive by hand is no archived file: verify names it, as the sums do not list it.)
   void KeepFilesNotInSource(const std::vector<std::string>& sourceFiles) {
     const std::set<std::string> source(sourceFiles.begin(), sourceFiles.end());
-    for (const std::string& relative : ListCardFiles(archive_).Journal) {
-      if (source.contains(relative)) continue;
-      Note(Severity::kNotice, "not-in-source", relative, "kept in the archive");
-      if (!sums_.contains(relative)) {
-        sums_[relative] = FileSha256Hex(Archived(relative));
-        sumsChanged_ = true;
+    for (const auto& [relative, hash] : sums_) {
+      if (!source.contains(relative)) {
+        Note(Severity::kNotice, "not-in-source", relative, "kept in the archive");
       }
     }
-    KeepSums();
   }
 
   void KeepSums() {

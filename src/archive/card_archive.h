@@ -8,7 +8,8 @@
 //   archive takes the longer file. Any other difference is never written over: the file changed
 //   (an error), and the archived copy stays.
 // - Archived files the card lacks are kept (cards are replaced); anything else in the card's
-//   folder is left alone and named once.
+//   folder is left alone and named once. A file put into the archive by hand is left to verify,
+//   which names it: the sums list only what was archived.
 // - Every file is written beside its name, put on the disk and then renamed (synced_file.h); each
 //   card folder of the archive keeps SHA256SUMS of its journal files, rewritten the same way
 //   whenever the card's files change, so that it is true after every step, however a run ends.

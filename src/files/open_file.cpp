@@ -1,6 +1,7 @@
 #include "files/open_file.h"
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #include "common/cp1250.h"
@@ -25,6 +26,11 @@ FilePointer OpenForWriting(const std::filesystem::path& path) {
   FilePointer file(OpenNativeFile(path, true));
   if (!file) ThrowCannotWrite(path, LastError());
   return file;
+}
+
+char* ThreadBlock() {
+  thread_local const std::unique_ptr<char[]> block(new char[kFileBlock]);
+  return block.get();
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }

@@ -18,6 +18,10 @@ using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
 // The size of the blocks files are read and written in.
 inline constexpr size_t kFileBlock = size_t{1} << 20;
 
+// A block-sized buffer of the calling thread, made once: filling a fresh one with zeros for
+// every file of a card would cost as much as reading them.
+char* ThreadBlock();
+
 // Throws JournalError "Cannot open file "PATH". REASON" when it cannot be opened.
 FilePointer OpenForReading(const std::filesystem::path& path);
 // Creates or empties the file. Throws JournalError "Cannot create file "PATH". REASON".

@@ -16,10 +16,10 @@ std::string Sha256Hex(std::string_view bytes) {
 std::string FileSha256Hex(const std::filesystem::path& path) {
   const FilePointer file = OpenForReading(path);
   Sha256 hash;
-  std::vector<char> block(kFileBlock);
+  char* const block = ThreadBlock();
   size_t read = 0;
-  while ((read = std::fread(block.data(), 1, block.size(), file.get())) > 0) {
-    hash.Add(std::string_view(block.data(), read));
+  while ((read = std::fread(block, 1, kFileBlock, file.get())) > 0) {
+    hash.Add(std::string_view(block, read));
   }
   if (std::ferror(file.get()) != 0) ThrowCannotRead(path, LastError());
   return hash.HexDigest();

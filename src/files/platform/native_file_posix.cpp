@@ -1,6 +1,10 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+
+#include "files/file_facts.h"
 #include "files/platform/native_file.h"
 
 namespace ej {
@@ -21,6 +25,17 @@ bool Flush(const std::filesystem::path& path, bool wholeFileSystem) {
 }
 
 }  // namespace
+
+FileFacts LookAt(const std::filesystem::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return {};
+  // The same clock std::filesystem::last_write_time reads and sets.
+  const std::chrono::sys_time<std::chrono::nanoseconds> modified{
+      std::chrono::seconds(status.st_mtim.tv_sec) +
+      std::chrono::nanoseconds(status.st_mtim.tv_nsec)};
+  return {true, S_ISREG(status.st_mode), static_cast<uint64_t>(status.st_size),
+          std::chrono::file_clock::from_sys(modified)};
+}
 
 std::FILE* OpenNativeFile(const std::filesystem::path& path, bool write) {
   return std::fopen(path.c_str(), write ? "wb" : "rb");

@@ -1,8 +1,21 @@
 #include <io.h>
 
+#include "files/file_facts.h"
 #include "files/platform/native_file.h"
 
 namespace ej {
+
+FileFacts LookAt(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error || !std::filesystem::exists(status)) return {};
+  FileFacts facts{true, std::filesystem::is_regular_file(status), 0, {}};
+  if (facts.Regular) {
+    facts.Size = std::filesystem::file_size(path, error);
+    facts.Modified = std::filesystem::last_write_time(path, error);
+  }
+  return facts;
+}
 
 std::FILE* OpenNativeFile(const std::filesystem::path& path, bool write) {
   return _wfopen(path.c_str(), write ? L"wb" : L"rb");
