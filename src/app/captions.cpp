@@ -159,6 +159,13 @@ const CaptionRead kReads[] = {
      Target::kCaption},
     {kFrame, "actCheckAll", "Check every card of every register", "actCheckAll", kFrame,
      Target::kCaption},
+    {kFrame, "btnArchive", "Archive cards", "btnArchive", kFrame, Target::kHint},
+    {kFrame, "actArchiveCard", "Archive this card...", "actArchiveCard", kFrame, Target::kCaption},
+    {kFrame, "actArchiveRegister", "Archive every card of this register...", "actArchiveRegister",
+     kFrame, Target::kCaption},
+    {kFrame, "actArchiveAll", "Archive every card of every register...", "actArchiveAll", kFrame,
+     Target::kCaption},
+    {kFrame, "actVerifyArchive", "Verify archive...", "actVerifyArchive", kFrame, Target::kCaption},
     // Both result panels take their hints from the one section, each key read again for the
     // second panel; the listing panel gets none.
     {kResult, "btnPrint", "Print", "btnPrint", "frmResult", Target::kHint},

@@ -58,7 +58,16 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   cbSDID_->setObjectName("cbSDID");
   auto* btnLoad = PictureButton("btnLoad", QStyle::SP_BrowserReload, this);
   auto* btnInfo = PictureButton("btnInfo", QStyle::SP_MessageBoxInformation, this);
-  btnCheck_ = NewCheckButton();
+  btnCheck_ = NewScopeButton("btnCheck", QStyle::SP_DialogApplyButton, "mnuCheck",
+                             {"actCheckCard", "actCheckRegister", "actCheckAll"},
+                             &CardSelectorFrame::checkRequested);
+  btnArchive_ = NewScopeButton("btnArchive", QStyle::SP_DriveHDIcon, "mnuArchive",
+                               {"actArchiveCard", "actArchiveRegister", "actArchiveAll"},
+                               &CardSelectorFrame::archiveRequested);
+  btnArchive_->menu()->addSeparator();
+  QAction* verify = btnArchive_->menu()->addAction("actVerifyArchive");
+  verify->setObjectName("actVerifyArchive");
+  connect(verify, &QAction::triggered, this, &CardSelectorFrame::verifyRequested);
 
   auto* gbInfoRpt = new QGroupBox(this);
   gbInfoRpt->setObjectName("gbInfoRpt");
@@ -95,7 +104,8 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   layout->addWidget(btnLoad, 0, 2, 2, 1);
   layout->addWidget(btnInfo, 0, 3, 2, 1);
   layout->addWidget(btnCheck_, 0, 4, 2, 1);
-  layout->addWidget(gbInfoRpt, 2, 0, 1, 5);
+  layout->addWidget(btnArchive_, 0, 5, 2, 1);
+  layout->addWidget(gbInfoRpt, 2, 0, 1, 6);
   layout->setColumnStretch(0, 3);
   layout->setColumnStretch(1, 2);
 
@@ -105,25 +115,25 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   ConnectGuarded(cbSDID_, &QComboBox::currentIndexChanged, this, [this] { CardChosen(); });
 }
 
-// The check of the chosen card; its arrow offers every card of the register, or of every
-// register.
-QToolButton* CardSelectorFrame::NewCheckButton() {
-  QToolButton* button = PictureButton("btnCheck", QStyle::SP_DialogApplyButton, this);
+QToolButton* CardSelectorFrame::NewScopeButton(const char* name, QStyle::StandardPixmap picture,
+                                               const char* menu,
+                                               const std::array<const char*, 3>& actions,
+                                               void (CardSelectorFrame::*request)(CardScope)) {
+  QToolButton* button = PictureButton(name, picture, this);
   button->setFixedSize(57, 45);
   button->setPopupMode(QToolButton::MenuButtonPopup);
   auto* scopes = new QMenu(button);
-  scopes->setObjectName("mnuCheck");
-  const std::pair<const char*, CardScope> actions[] = {{"actCheckCard", CardScope::kCard},
-                                                       {"actCheckRegister", CardScope::kRegister},
-                                                       {"actCheckAll", CardScope::kEveryRegister}};
-  for (const auto& [name, scope] : actions) {
-    QAction* action = scopes->addAction(name);
-    action->setObjectName(name);
+  scopes->setObjectName(menu);
+  const CardScope scopeOf[] = {CardScope::kCard, CardScope::kRegister, CardScope::kEveryRegister};
+  for (size_t i = 0; i < actions.size(); ++i) {
+    QAction* action = scopes->addAction(actions[i]);
+    action->setObjectName(actions[i]);
     connect(action, &QAction::triggered, this,
-            [this, scope = scope] { emit checkRequested(scope); });
+            [this, request, scope = scopeOf[i]] { emit(this->*request)(scope); });
   }
   button->setMenu(scopes);
-  connect(button, &QToolButton::clicked, this, [this] { emit checkRequested(CardScope::kCard); });
+  connect(button, &QToolButton::clicked, this,
+          [this, request] { emit(this->*request)(CardScope::kCard); });
   return button;
 }
 
@@ -171,6 +181,7 @@ void CardSelectorFrame::ShowSelection() {
   lblFromDate_->setText(ToDisplay(labels.FromDate));
   lblToDate_->setText(ToDisplay(labels.ToDate));
   btnCheck_->setEnabled(selector_.SelectedCard() != nullptr);
+  btnArchive_->setEnabled(selector_.SelectedCard() != nullptr);
   emit selectionChanged();
 }
 

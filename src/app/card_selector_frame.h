@@ -3,7 +3,9 @@
 // shows its values after each one, also when a step fails half-way, and tells the window.
 #pragma once
 
+#include <QStyle>
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,6 +42,10 @@ class CardSelectorFrame : public QWidget {
   void historyShown(const std::vector<std::string>& lines);
   // The check button: check the chosen card, its register's cards or every register's.
   void checkRequested(ej::CardScope scope);
+  // The archive button: archive the chosen card, its register's cards or every register's; or
+  // verify an archive.
+  void archiveRequested(ej::CardScope scope);
+  void verifyRequested();
 
  private:
   // The load button: the report folder scanned again, as it is now.
@@ -50,7 +56,11 @@ class CardSelectorFrame : public QWidget {
   // The info button.
   void ShowHistory();
   void ShowSelection();
-  QToolButton* NewCheckButton();
+  // A picture button that does its action on the chosen card, and whose arrow offers it for every
+  // card of the register (`actions` second) or of every register (third).
+  QToolButton* NewScopeButton(const char* name, QStyle::StandardPixmap picture, const char* menu,
+                              const std::array<const char*, 3>& actions,
+                              void (CardSelectorFrame::*request)(ej::CardScope));
   // Runs a selector step, then shows the selection, also when the step fails.
   template <typename Action>
   void Step(Action&& step);
@@ -63,7 +73,8 @@ class CardSelectorFrame : public QWidget {
   QLabel* lblTotalRpt_;
   QLabel* lblFromDate_;
   QLabel* lblToDate_;
-  QToolButton* btnCheck_;  // enabled with a card chosen
+  QToolButton* btnCheck_;    // enabled with a card chosen
+  QToolButton* btnArchive_;  // the same
 };
 
 }  // namespace ej::app

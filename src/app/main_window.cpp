@@ -33,9 +33,11 @@
 #include "app/user_folder.h"
 #include "app/wait_cursor.h"
 #include "app/window_modes.h"
+#include "archive/archive_text.h"
 #include "common/journal_error.h"
 #include "common/version.h"
 #include "files/ini_file.h"
+#include "journal/card_registry.h"
 #include "reports/audit_table.h"
 #include "reports/card_audit.h"
 #include "reports/report_selection.h"
@@ -112,8 +114,10 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, WindowSeams sea
   statusBar()->setObjectName("StatusBar1");
   statusBar()->addPermanentWidget(NewFindProgress());
 
-  reportFolder_ = commandLineFolder ? *commandLineFolder : LoadSettings(ProgramFolder());
+  reportFolder_ =
+      commandLineFolder ? *commandLineFolder : LoadSetting(ProgramFolder(), kReportFolderKey);
   eRptFolder_->setText(reportFolder_);
+  archiveFolder_ = LoadSetting(ProgramFolder(), kArchiveFolderKey);
   UseCaptions(IniFile(StringsFilePath()));
   const QString version = QString::fromStdString(VersionText());
   setWindowTitle("Merkal Trelvio " + version);
@@ -128,6 +132,10 @@ MainWindow::MainWindow(std::optional<QString> commandLineFolder, WindowSeams sea
           &ResultArea::ShowReportResult);
   connect(frmSelectECR_Items_, &CardSelectorFrame::checkRequested, this,
           [this](CardScope scope) { Guarded(this, [this, scope] { CheckCards(scope); }); });
+  connect(frmSelectECR_Items_, &CardSelectorFrame::archiveRequested, this,
+          [this](CardScope scope) { Guarded(this, [this, scope] { ArchiveCards(scope); }); });
+  ConnectGuarded(frmSelectECR_Items_, &CardSelectorFrame::verifyRequested, this,
+                 [this] { VerifyArchive(); });
   connect(results_, &ResultArea::foundEntryChosen, this,
           [this](int row) { Guarded(this, [this, row] { ShowFoundEntry(row); }); });
   connect(pnlByItems_, &ItemPanel::criterionClicked, this, &MainWindow::ClearResults);
@@ -273,8 +281,9 @@ void MainWindow::ChooseReportFolder() {
   if (const auto chosen = ChooseFolder(this, "Select a report folders", reportFolder_)) {
     reportFolder_ = *chosen;
     eRptFolder_->setText(reportFolder_);
+    archiveFolder_ = LoadSetting(ProgramFolder(), kArchiveFolderKey);
   }
-  SaveSettings(ProgramFolder(), reportFolder_);
+  SaveSetting(ProgramFolder(), kReportFolderKey, reportFolder_);
 }
 
 std::filesystem::path MainWindow::ProgramFolder() const {
@@ -425,22 +434,70 @@ void MainWindow::ComputeStatistics() {
 }
 
 void MainWindow::CheckCards(CardScope scope) {
-  using Table = std::shared_ptr<const AuditTable>;
-  StartCardWork<Table>(
+  StartCardWork<ShownFindings>(
       [scope](ej::CardSelector& selector, CardPosition at,
-              const CardProgress& progress) -> std::optional<Table> {
+              const CardProgress& progress) -> std::optional<ShownFindings> {
         std::optional<AuditFindings> findings = AuditCards(selector, scope, at, progress);
         if (!findings) return std::nullopt;
-        return std::make_shared<const AuditTable>(selector, std::move(*findings));
+        auto table = std::make_shared<const AuditTable>(selector, std::move(*findings));
+        return ShownFindings{table, AuditText(*table)};
       },
-      [this](const Table& table) {
-        results_->ShowCheckResult(AuditText(*table), [table] { return table; });
-        const QVariant text = statusBar()->property(kCheckCountProperty);
-        statusBar()->showMessage(
-            (text.isValid() ? text.toString() : QString("Errors: %1, notices: %2"))
-                .arg(table->Findings().Errors())
-                .arg(table->Findings().Notices()));
-      });
+      [this](const ShownFindings& shown) { ShowFindings(shown); });
+}
+
+void MainWindow::ArchiveCards(CardScope scope) {
+  const std::optional<QString> folder = ChooseArchiveFolder();
+  if (!folder) return;
+  StartCardWork<ShownFindings>(
+      [scope, archive = ToPath(*folder)](
+          ej::CardSelector& selector, CardPosition at,
+          const CardProgress& progress) -> std::optional<ShownFindings> {
+        std::optional<ArchiveRun> run = ej::ArchiveCards(selector, scope, at, archive, progress);
+        if (!run) return std::nullopt;
+        auto table = std::make_shared<const AuditTable>(selector, std::move(run->Findings));
+        return ShownFindings{table, ArchiveText(*table, run->Counts)};
+      },
+      [this](const ShownFindings& shown) { ShowFindings(shown); });
+}
+
+void MainWindow::VerifyArchive() {
+  const std::optional<QString> folder = ChooseArchiveFolder();
+  if (!folder) return;
+  // The archive is a report folder of its own: it is scanned on the work's thread, and the
+  // window's card selector is not touched.
+  StartCardWork<ShownFindings>(
+      [archive = ToPath(*folder)](ej::CardSelector&, CardPosition,
+                                  const CardProgress& progress) -> std::optional<ShownFindings> {
+        ej::CardSelector kept;
+        kept.Rescan(archive);
+        if (kept.Registry().empty()) throw JournalError(NoRegisterMessage(archive));
+        std::optional<VerifyRun> run =
+            ej::VerifyArchive(kept, CardScope::kEveryRegister, {}, progress);
+        if (!run) return std::nullopt;
+        auto table = std::make_shared<const AuditTable>(kept, std::move(run->Findings));
+        return ShownFindings{table, VerifyText(*table, run->Cards, CardNames(kept))};
+      },
+      [this](const ShownFindings& shown) { ShowFindings(shown); });
+}
+
+std::optional<QString> MainWindow::ChooseArchiveFolder() {
+  std::optional<QString> folder = ChooseFolder(this, "Select the archive folder", archiveFolder_);
+  if (!folder) return std::nullopt;
+  archiveFolder_ = *folder;
+  // A settings file that cannot be written costs only the remembered folder.
+  if (const std::optional<QString> error =
+          ErrorOf([this] { SaveSetting(ProgramFolder(), kArchiveFolderKey, archiveFolder_); })) {
+    ShowErrorBox(this, *error);
+  }
+  return folder;
+}
+
+void MainWindow::ShowFindings(const ShownFindings& shown) {
+  results_->ShowCheckResult(shown.Lines, [table = shown.Table] { return table; });
+  const QVariant text = statusBar()->property(kCheckCountProperty);
+  statusBar()->showMessage((text.isValid() ? text.toString() : QString("Errors: %1, notices: %2"))
+                               .arg(shown.Table->Findings().Errors())
+                               .arg(shown.Table->Findings().Notices()));
 }
 
 // Reads cards on a thread of their own: nothing may change the card selector meanwhile, so the

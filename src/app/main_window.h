@@ -9,12 +9,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/card_work.h"
 #include "app/window_modes.h"
 #include "common/range_messages.h"
 #include "files/ini_file.h"
 #include "journal/card_scope.h"
+#include "reports/audit_table.h"
 #include "reports/report_context.h"
 
 class QLineEdit;
@@ -87,6 +90,21 @@ class MainWindow : public QMainWindow {
   void ComputeStatistics();
   // The check button: the findings of the cards of the scope in the report result panel.
   void CheckCards(CardScope scope);
+  // The archive button: the scope's cards into an archive folder the user chooses (the one of
+  // the last time first); the files copied and the counts in the report result panel.
+  void ArchiveCards(CardScope scope);
+  // Verify archive: a chosen archive folder against its sums, and until when each card must be
+  // kept.
+  void VerifyArchive();
+  // The folder dialog, started at the archive folder of the last time; the choice is saved.
+  std::optional<QString> ChooseArchiveFolder();
+  // Findings with the lines the report result panel shows of them (a check, an archive run, a
+  // verification), their table saved as CSV and Excel, and their count in the status bar.
+  struct ShownFindings {
+    std::shared_ptr<const AuditTable> Table;
+    std::vector<std::string> Lines;
+  };
+  void ShowFindings(const ShownFindings& shown);
   // Runs work(selector, the chosen card, progress) over cards beside the window, then
   // show(result); nothing while other work runs or without a card. The work gives nothing when
   // it was stopped.
@@ -116,6 +134,7 @@ class MainWindow : public QMainWindow {
   void ShowSearchPanel(SearchPanel which);
 
   QString reportFolder_;
+  QString archiveFolder_;  // where cards were archived the last time
   RangeMessages messages_;
   Clock clock_;
 

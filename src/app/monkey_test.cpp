@@ -392,6 +392,79 @@ class MonkeyTest : public QObject {
     return true;
   }
 
+  // Waits for the work over many cards to end; false (a failure noted) when it does not.
+  bool WorkEnds(const QString& what) {
+    QElapsedTimer wait;
+    wait.start();
+    while (window_->Searching() && wait.elapsed() < kSlowHandlerMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    if (window_->Searching()) Fail(what + " did not end");
+    return !window_->Searching();
+  }
+
+  QString ArchiveFolder() const {
+    return QString::fromStdString((home_->Path() / "archive").string());
+  }
+
+  // The archive button, or a scope from its menu (the folder dialog now and then cancelled): once
+  // it has ended, ejcli finds nothing left to archive for the same cards.
+  bool ArchiveCards() {
+    auto* button = AnyOf<QToolButton>({"btnArchive"});
+    const auto card = CardArgs();
+    if (button == nullptr || !button->isEnabled() || !card) return false;
+    boxes_->folderAnswer = Chance(90) ? std::optional<QString>(ArchiveFolder()) : std::nullopt;
+    const char* actions[] = {"actArchiveCard", "actArchiveRegister", "actArchiveAll"};
+    const int pick = Pick(3);
+    const size_t before = boxes_->boxes.size();
+    button->menu()->findChild<QAction*>(actions[pick])->trigger();
+    if (!WorkEnds("an archive run") || !boxes_->folderAnswer) return true;
+    QStringList args = {"archive", card->at(0), ArchiveFolder()};
+    args << (pick == 0   ? card->mid(1)
+             : pick == 1 ? QStringList{"--ecr", card->at(2), "--card", "all"}
+                         : QStringList{"--ecr", "all"});
+    ++comparisons_;
+    const ProgramRun cli = Ejcli(args);
+    const QByteArray summary = cli.Out.trimmed().split('\n').last();
+    if (boxes_->boxes.size() == before &&
+        (cli.Status != 0 || !summary.startsWith("0 copied, 0 grew, ") ||
+         !summary.endsWith(" unchanged, 0 changed; 0 bytes copied"))) {
+      Fail("ejcli " + args.join(' ') + " finds work the window left: " + Readable(summary));
+    }
+    return true;
+  }
+
+  // Verify archive: the findings' headings are ejcli verify's for the same archive.
+  bool VerifyArchive() {
+    auto* button = AnyOf<QToolButton>({"btnArchive"});
+    if (button == nullptr || !button->isEnabled() || !QFileInfo(ArchiveFolder()).isDir()) {
+      return false;
+    }
+    boxes_->folderAnswer = ArchiveFolder();
+    const size_t before = boxes_->boxes.size();
+    button->menu()->findChild<QAction*>("actVerifyArchive")->trigger();
+    if (!WorkEnds("a verification") || boxes_->boxes.size() > before) return true;
+    ++comparisons_;
+    const ProgramRun cli = Ejcli({"verify", ArchiveFolder()});
+    QStringList expected;
+    for (const QByteArray& row : cli.Out.split('\n')) {
+      const QList<QByteArray> fields = row.trimmed().split('\t');
+      if (fields.size() == 6) expected << fields[2] + "  " + fields[3] + "  " + fields[4];
+    }
+    QStringList shown;
+    for (const std::string& line : C<ResultPanel>("frmResult")->Lines()) {
+      if (line.starts_with("error  ") || line.starts_with("notice  ")) {
+        shown << QString::fromStdString(line);
+      }
+    }
+    if (shown != expected || cli.Status != 0) {
+      Fail(QString("the verification differs from ejcli (status %1)\n  window:\n    %2\n  "
+                   "ejcli:\n    %3")
+               .arg(QString::number(cli.Status), shown.join("\n    "), expected.join("\n    ")));
+    }
+    return true;
+  }
+
   // A statistics view: the table holds what ejcli stats prints for it.
   bool ShowStatistics() {
     auto* button = AnyOf<QPushButton>({"btnShowStats"});
@@ -719,6 +792,8 @@ class MonkeyTest : public QObject {
         {"found entry", 6, [this] { return UseFoundEntries(); }, [this] { PrepareFoundEntries(); }},
         {"result view keys", 2, [this] { return UseResultView(); }},
         {"check button", 2, [this] { return CheckCards(); }},
+        {"archive button", 1, [this] { return ArchiveCards(); }},
+        {"verify archive", 1, [this] { return VerifyArchive(); }},
         {"statistics", 2, [this] { return ShowStatistics(); }},
         {"info button", 1,
          [this] {

@@ -5,18 +5,24 @@
 #include "files/ini_file.h"
 
 namespace ej::app {
+namespace {
+
+constexpr const char* kSection = "Settings";
+
+}  // namespace
 
 std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolder) {
   return programFolder / ToPath(ProgramBaseName() + ".ini");
 }
 
-QString LoadSettings(const std::filesystem::path& programFolder) {
-  return ToDisplay(IniFile(SettingsFilePath(programFolder)).ReadString("Settings", "Path", ""));
+QString LoadSetting(const std::filesystem::path& programFolder, const char* key) {
+  return ToDisplay(IniFile(SettingsFilePath(programFolder)).ReadString(kSection, key, ""));
 }
 
-void SaveSettings(const std::filesystem::path& programFolder, const QString& reportFolder) {
+void SaveSetting(const std::filesystem::path& programFolder, const char* key,
+                 const QString& value) {
   MakeFolder(programFolder);
-  IniFile(SettingsFilePath(programFolder)).WriteString("Settings", "Path", ToJournal(reportFolder));
+  IniFile(SettingsFilePath(programFolder)).WriteString(kSection, key, ToJournal(value));
 }
 
 }  // namespace ej::app

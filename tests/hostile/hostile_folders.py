@@ -360,10 +360,10 @@ def archived(ejcli, name, folder, budget):
                 with open(path, "rb") as kept, open(source, "rb") as card:
                     if os.path.islink(source) or kept.read() != card.read(64 * MB + 1):
                         faults.append("%s: %s is not its card file" % (name, rel))
-    if status != 1:
-        verified, out, err = run(ejcli, ["verify", archive], 256 * MB + 2 * budget)
-        if verified != 0:
-            faults.append("%s: a fresh archive does not verify: %r %r" % (name, verified, out[:200]))
+    verified, out, err = run(ejcli, ["verify", archive], 256 * MB + 2 * budget)
+    if verified is None or verified not in (0, 1, 3) or (status == 0 and verified != 0):
+        faults.append("%s: the archive (made with status %d) verifies with %r: %r" %
+                      (name, status, verified, (out + err)[:200]))
     shutil.rmtree(archive, ignore_errors=True)
     return faults
 
