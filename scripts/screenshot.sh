@@ -18,7 +18,7 @@ QT_QPA_PLATFORM=offscreen ./build/ejview --pictures build/pictures-pl --size 1x1
   --captions docs/Strings.pl.ini samples/journal >/dev/null 2>&1
 for state in items-before-search reports-before-search find-before-search find-after-search \
   find-every-register stats-before-search stats-day stats-month stats-weekday stats-hour \
-  stats-item stats-cashier; do
+  stats-item stats-cashier verify-archive; do
   cp "build/pictures/$state.png" "docs/window-$state.png"
 done
 cp build/pictures-pl/find-polish-text.png docs/window-find-polish-text.png

@@ -83,8 +83,8 @@ class ArchiveWindowTest : public testing::WindowTest {
     QCOMPARE(boxes_->folderDialogs.last(), "Select the archive folder|" + Archive());
     const QStringList lines = PanelLines();
     QCOMPARE(lines.front(), QString("1 error found"));
-    QCOMPARE(lines.last(), QString("BDE 20140001 002 reports 29.03.2014 to 24.04.2014 keep until "
-                                   "31.12.2019"));
+    QCOMPARE(lines.last(), QString("BDE 20140001  002  reports 29.03.2014 to 24.04.2014  keep "
+                                   "until 31.12.2019"));
     QCOMPARE(C<QStatusBar>("StatusBar1")->currentMessage(), QString("Errors: 1, notices: 0"));
     // Its table saves as ejcli verify writes it.
     const QString csv = Text(kept_->Path() / "findings.csv");

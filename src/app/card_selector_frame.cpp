@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/display_text.h"
+#include "app/drawn_icon.h"
 #include "app/guarded.h"
 #include "app/wait_cursor.h"
 
@@ -30,10 +31,25 @@ QLabel* ValueLabel(const QString& name, QWidget* parent) {
   return label;
 }
 
-QToolButton* PictureButton(const QString& name, QStyle::StandardPixmap pixmap, QWidget* parent) {
+// An archive box: the lid, the box and its label.
+QIcon ArchiveIcon(const QPalette& palette) {
+  return DrawnIcon(
+      palette,
+      [](QPainter& painter) {
+        painter.setBrush(QColor(0xd9, 0xb3, 0x7a));
+        painter.drawRect(QRectF(3.5, 9.5, 17, 12));
+        painter.setBrush(QColor(0xb8, 0x8a, 0x4e));
+        painter.drawRect(QRectF(2.5, 5.5, 19, 4));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(8.5, 12.5, 7, 4));
+      },
+      28);
+}
+
+QToolButton* PictureButton(const QString& name, const QIcon& icon, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
-  button->setIcon(parent->style()->standardIcon(pixmap));
+  button->setIcon(icon);
   button->setIconSize(QSize(28, 28));
   button->setFixedSize(45, 45);
   return button;
@@ -56,12 +72,13 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   cbEcrID_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cbSDID_ = new QComboBox(this);
   cbSDID_->setObjectName("cbSDID");
-  auto* btnLoad = PictureButton("btnLoad", QStyle::SP_BrowserReload, this);
-  auto* btnInfo = PictureButton("btnInfo", QStyle::SP_MessageBoxInformation, this);
-  btnCheck_ = NewScopeButton("btnCheck", QStyle::SP_DialogApplyButton, "mnuCheck",
-                             {"actCheckCard", "actCheckRegister", "actCheckAll"},
+  auto* btnLoad = PictureButton("btnLoad", style()->standardIcon(QStyle::SP_BrowserReload), this);
+  auto* btnInfo =
+      PictureButton("btnInfo", style()->standardIcon(QStyle::SP_MessageBoxInformation), this);
+  btnCheck_ = NewScopeButton("btnCheck", style()->standardIcon(QStyle::SP_DialogApplyButton),
+                             "mnuCheck", {"actCheckCard", "actCheckRegister", "actCheckAll"},
                              &CardSelectorFrame::checkRequested);
-  btnArchive_ = NewScopeButton("btnArchive", QStyle::SP_DriveHDIcon, "mnuArchive",
+  btnArchive_ = NewScopeButton("btnArchive", ArchiveIcon(palette()), "mnuArchive",
                                {"actArchiveCard", "actArchiveRegister", "actArchiveAll"},
                                &CardSelectorFrame::archiveRequested);
   btnArchive_->menu()->addSeparator();
@@ -115,7 +132,7 @@ CardSelectorFrame::CardSelectorFrame(QWidget* parent) : QWidget(parent) {
   ConnectGuarded(cbSDID_, &QComboBox::currentIndexChanged, this, [this] { CardChosen(); });
 }
 
-QToolButton* CardSelectorFrame::NewScopeButton(const char* name, QStyle::StandardPixmap picture,
+QToolButton* CardSelectorFrame::NewScopeButton(const char* name, const QIcon& picture,
                                                const char* menu,
                                                const std::array<const char*, 3>& actions,
                                                void (CardSelectorFrame::*request)(CardScope)) {

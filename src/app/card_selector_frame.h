@@ -3,7 +3,7 @@
 // shows its values after each one, also when a step fails half-way, and tells the window.
 #pragma once
 
-#include <QStyle>
+#include <QIcon>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -58,7 +58,7 @@ class CardSelectorFrame : public QWidget {
   void ShowSelection();
   // A picture button that does its action on the chosen card, and whose arrow offers it for every
   // card of the register (`actions` second) or of every register (third).
-  QToolButton* NewScopeButton(const char* name, QStyle::StandardPixmap picture, const char* menu,
+  QToolButton* NewScopeButton(const char* name, const QIcon& picture, const char* menu,
                               const std::array<const char*, 3>& actions,
                               void (CardSelectorFrame::*request)(ej::CardScope));
   // Runs a selector step, then shows the selection, also when the step fails.

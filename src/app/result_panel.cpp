@@ -9,6 +9,7 @@
 
 #include "app/dialogs.h"
 #include "app/display_text.h"
+#include "app/drawn_icon.h"
 #include "app/guarded.h"
 #include "app/journal_text_view.h"
 #include "app/printing.h"
@@ -19,20 +20,6 @@
 
 namespace ej::app {
 namespace {
-
-// A 24 x 24 icon drawn by `draw` with the palette's text colour as pen, on white.
-template <typename Draw>
-QIcon DrawnIcon(const QPalette& palette, Draw&& draw) {
-  QPixmap pixmap(24, 24);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
-  painter.setBrush(Qt::white);
-  draw(painter);
-  painter.end();
-  return QIcon(pixmap);
-}
 
 // A small printer: paper feeding into the body, the printed sheet coming out of the tray.
 QIcon PrinterIcon(const QPalette& palette) {

@@ -8,8 +8,12 @@
 #include <QMenu>
 #include <QTableView>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "app/dialogs.h"
+#include "app/display_text.h"
 #include "app/journal_text_view.h"
 #include "app/main_window.h"
 
@@ -67,6 +71,34 @@ void ShowStats(MainWindow& window, int view) {
   Click(window, "rbStatsAll");
   Find<QComboBox>(window, "cbStatsView")->setCurrentIndex(view);
   Click(window, "btnShowStats");
+  WaitForSearch(window);
+}
+
+// The folder the archive states archive into: beside the pictures.
+QString& PicturesArchive() {
+  static QString folder;
+  return folder;
+}
+
+// The pictures' own answers to the window's dialogs: the archive folder for a folder dialog;
+// message boxes are not drawn, and nothing is saved or printed.
+class PictureDialogs : public DialogSeam {
+ public:
+  PictureDialogs() { SetDialogSeam(this); }
+  ~PictureDialogs() override { SetDialogSeam(nullptr); }
+  void Show(QMessageBox::Icon, const QString&, const QString&) override {}
+  std::optional<QString> ChooseFolder(const QString&, const QString&) override {
+    return PicturesArchive();
+  }
+  std::optional<QString> SaveFileName(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  bool ConfirmPrinter(QPrinter&) override { return false; }
+};
+
+// Chooses an entry of the archive button's menu and waits for its work to end.
+void Archive(MainWindow& window, const char* action) {
+  Find<QToolButton>(window, "btnArchive")->menu()->findChild<QAction*>(action)->trigger();
   WaitForSearch(window);
 }
 
@@ -154,6 +186,15 @@ const State kStates[] = {
        Find<QToolButton>(w, "btnCheck")->menu()->findChild<QAction*>("actCheckAll")->trigger();
        WaitForSearch(w);
      }},
+    {"archive-every-register", [](MainWindow& w) { Archive(w, "actArchiveAll"); }},
+    // A day file of the archive changed by hand.
+    {"verify-archive",
+     [](MainWindow& w) {
+       std::ofstream(ToPath(PicturesArchive()) / "ABC12345678.002/2014/04/01/0027.day",
+                     std::ios::binary | std::ios::app)
+           << "X";
+       Archive(w, "actVerifyArchive");
+     }},
 };
 
 // Saves the window as `file`; false when it cannot be written.
@@ -162,6 +203,7 @@ bool Save(MainWindow& window, const QString& file) { return window.grab().save(f
 }  // namespace
 
 bool SaveSampleScreenshot(MainWindow& window, const QString& file) {
+  const PictureDialogs dialogs;
   window.show();
   QApplication::processEvents();
   for (const State& state : kStates) {
@@ -173,6 +215,9 @@ bool SaveSampleScreenshot(MainWindow& window, const QString& file) {
 
 std::optional<QString> SaveWindowPictures(MainWindow& window, const QString& folder) {
   window.SetClock([] { return DateTime::FromDateAndTime(2026, 12, 12, 9, 5); });
+  PicturesArchive() = folder + "/archive";
+  std::filesystem::remove_all(ToPath(PicturesArchive()));
+  const PictureDialogs dialogs;
   window.show();
   QApplication::processEvents();
   for (const State& state : kStates) {

@@ -18,8 +18,10 @@ inline constexpr std::string_view kSampleState = "items-after-search";
 bool SaveSampleScreenshot(MainWindow& window, const QString& file);
 
 // Drives the window through every state, saving each as FOLDER/<state>.png, with the periodic
-// reports printed at 12.12.2026 09:05 so that the pictures stay the same. Returns the file that
-// could not be written, if any.
+// reports printed at 12.12.2026 09:05 so that the pictures stay the same; the archive states
+// archive into FOLDER/archive (made afresh) and verify it after changing a day file there. The
+// window's dialogs are answered without a user meanwhile. Returns the file that could not be
+// written, if any.
 std::optional<QString> SaveWindowPictures(MainWindow& window, const QString& folder);
 
 }  // namespace ej::app

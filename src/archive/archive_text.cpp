@@ -1,7 +1,5 @@
 #include "archive/archive_text.h"
 
-#include <algorithm>
-
 namespace ej {
 
 std::vector<std::string> ArchiveText(const AuditTable& table, const ArchiveCounts& counts) {
@@ -15,8 +13,9 @@ std::vector<std::string> VerifyText(const AuditTable& table, const std::vector<C
   std::vector<std::string> lines = AuditText(table);
   lines.emplace_back();
   for (const CardKeeping& card : cards) {
-    std::string line = KeepingLine(card, names);
-    std::replace(line.begin(), line.end(), '\t', ' ');
+    // Fields parted by two blanks, as a finding's heading is.
+    std::string line;
+    for (const char c : KeepingLine(card, names)) c == '\t' ? line.append("  ") : line.append(1, c);
     lines.push_back(std::move(line));
   }
   return lines;

@@ -13,7 +13,7 @@ namespace ej {
 
 std::vector<std::string> ArchiveText(const AuditTable& table, const ArchiveCounts& counts);
 
-// The findings as AuditText shows them, then a line per card, its fields parted by blanks.
+// The findings as AuditText shows them, then a line per card, its fields parted by two blanks.
 std::vector<std::string> VerifyText(const AuditTable& table, const std::vector<CardKeeping>& cards,
                                     const CardNames& names);
 
