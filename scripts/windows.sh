@@ -39,6 +39,29 @@ for command in "${commands[@]}"; do
 done
 echo "ejcli.exe prints the Linux build's bytes for ${#commands[@]} commands on the sample journal"
 
+# Archiving: the same lines, the same archive with the same sums, the same verification (one day
+# file of the archive changed by hand).
+archives=$(mktemp -d)
+trap 'rm -rf "$archives"' EXIT
+ejcli_on() {  # ejcli_on linux|windows ARGS...: the Linux build or ejcli.exe under wine
+  if [ "$1" = linux ]; then ./build/ejcli "${@:2}"; else wine ./build-windows/ejcli.exe "${@:2}"; fi
+}
+for system in linux windows; do
+  ejcli_on $system --encoding cp1250 archive samples/journal "$archives/$system" \
+    >"$archives/$system.txt"
+  printf X >>"$archives/$system/ABC12345678.002/2014/04/01/0027.day"
+  status=0
+  ejcli_on $system --encoding cp1250 verify "$archives/$system" >>"$archives/$system.txt" ||
+    status=$?
+  [ "$status" = 3 ] || { echo "ejcli verify of the $system archive ends $status, not 3"; exit 1; }
+done
+if ! cmp -s "$archives/linux.txt" "$archives/windows.txt" ||
+  ! diff -r "$archives/linux" "$archives/windows" >/dev/null; then
+  echo "ejcli.exe archive or verify differs from the Linux build"
+  exit 1
+fi
+echo "ejcli.exe archives and verifies as the Linux build does"
+
 release=build-windows/ejcli-windows
 rm -rf "$release" "$release.zip"
 mkdir -p "$release"

@@ -117,15 +117,18 @@ TEST_F(CardArchiveTest, KeepsWhatTheCardNoLongerHasAndLeavesOtherEntriesAlone) {
   fs::remove(Source(kOpenDay));
   card_.folder.Write("ABC12345678.001/notes.txt", "not journal");
   card_.folder.Write("ABC12345678.001/2014/02/28/0005.bak", "not journal");
+  // A link to a folder outside the card (where the system has links).
   testing::TempFolder outside;
   outside.Write("2014/01/01/0001.day", "outside the source");
-  fs::create_directory_symlink(outside.Path() / "2014", Source("ABC12345678.001") / "2013");
+  std::error_code noLinks;
+  fs::create_directory_symlink(outside.Path() / "2014", Source("ABC12345678.001") / "2013",
+                               noLinks);
   const ArchiveRun run = Archive();
-  EXPECT_EQ(Checks(run.Findings),
-            (std::vector<std::string>{"not-journal ABC12345678.001/2013",
-                                      "not-journal ABC12345678.001/2014/02/28/0005.bak",
-                                      "not-journal ABC12345678.001/notes.txt",
-                                      "not-in-source ABC12345678.001/2014/03/02/0007.day"}));
+  std::vector<std::string> expected = {"not-journal ABC12345678.001/2014/02/28/0005.bak",
+                                       "not-journal ABC12345678.001/notes.txt",
+                                       "not-in-source ABC12345678.001/2014/03/02/0007.day"};
+  if (!noLinks) expected.insert(expected.begin(), "not-journal ABC12345678.001/2013");
+  EXPECT_EQ(Checks(run.Findings), expected);
   EXPECT_EQ(run.Findings.Errors(), 0u);
   EXPECT_TRUE(fs::exists(Archived() / kOpenDay));
   EXPECT_FALSE(fs::exists(Archived() / kCard / "2013")) << "a link is not followed";

@@ -110,8 +110,8 @@ constexpr const char* kUsageOptions =
     "                           the same); for find,\n"
     "                           amounts take a dot or a comma, --text any letter case, a time\n"
     "                           window from later to earlier wraps midnight\n"
-    "  --xlsx FILE              search, find, stats, audit: also write the table as an Excel\n"
-    "                           workbook\n"
+    "  --xlsx FILE              search, find, stats, audit, verify: also write the table as an\n"
+    "                           Excel workbook\n"
     "  --pdf FILE               also write the result to FILE as the window prints it: two\n"
     "                           columns on A4 with page numbers (an item listing full width)\n"
     "  --help (-h), --version\n"
@@ -123,7 +123,9 @@ std::string UsageTail() {
          "Errors go to standard error, the message first. Exit status: " +
          std::to_string(kExitDone) + " done, " + std::to_string(kExitFailed) +
          " the operation\nfailed, " + std::to_string(kExitUsage) + " usage error, " +
-         std::to_string(kExitFoundErrors) + " audit found an error.\n";
+         std::to_string(kExitFoundErrors) +
+         " audit or verify found an error,\n"
+         "or archive found a card file changed after it was archived.\n";
 }
 
 std::optional<std::string> CliOptions::Get(const std::string& name) const {

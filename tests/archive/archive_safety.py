@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""ejcli archive when things go wrong: killed in the middle, a disk that takes no more, files
-changed on the card and in the archive by hand. Checks that no journal file of the archive is
-ever a part of its card's file, that every SHA256SUMS stays true (`sha256sum -c` where there is
-one), that the next run completes the archive, and that verify names what was changed.
+"""ejcli archive of a generated report folder: read-only, it archives into a folder that every
+command reads as it reads the cards; and when things go wrong: killed in the middle, a disk that
+takes no more, files changed on the card and in the archive by hand. Checks that no journal file
+of the archive is ever a part of its card's file, that every SHA256SUMS stays true (`sha256sum -c`
+where there is one), that the next run completes the archive, and that verify names what was
+changed.
 
     archive_safety.py EJCLI GENERATE_JOURNAL WORK_FOLDER
 """
@@ -141,6 +143,36 @@ def changed_by_hand(ejcli, source, work):
     return faults
 
 
+def read_alike(ejcli, source, work):
+    """Archived from a read-only card folder, the archive reads as the card does in every command,
+    and a second run copies nothing."""
+    archive = os.path.join(work, "alike")
+    for root, dirs, files in os.walk(source):
+        for name in dirs + files:
+            os.chmod(os.path.join(root, name), 0o555 if name in dirs else 0o444)
+    try:
+        first = run(ejcli, "archive", source, archive)
+        again = run(ejcli, "archive", source, archive)
+    finally:
+        for root, dirs, files in os.walk(source):
+            for name in dirs + files:
+                os.chmod(os.path.join(root, name), 0o755 if name in dirs else 0o644)
+    faults = []
+    if first.returncode != 0:
+        faults.append("archive of a read-only folder ends %d: %r" % (first.returncode, first.stderr))
+    if not again.stdout.decode().rstrip("\n").split("\n")[-1].startswith("0 copied, 0 grew, "):
+        faults.append("a second run copies: %r" % again.stdout[-200:])
+    now = ["--now", "12.12.2026 09:05"]
+    for args in (["cards"], ["range"], ["search", "--vat", "C"], ["report", "--by", "month"] + now,
+                 ["find", "--ecr", "all", "--total-min", "100"], ["audit", "--ecr", "all"],
+                 ["stats", "--ecr", "all", "--by", "month"], ["history", "--card", "001"]):
+        card, kept = (run(ejcli, args[0], folder, *args[1:]) for folder in (source, archive))
+        if (card.returncode, card.stdout, card.stderr) != (kept.returncode, kept.stdout,
+                                                           kept.stderr):
+            faults.append("ejcli %s reads the archive otherwise" % " ".join(args))
+    return faults
+
+
 def main():
     ejcli, generate, work = sys.argv[1:4]
     shutil.rmtree(work, ignore_errors=True)
@@ -148,7 +180,7 @@ def main():
     source = os.path.join(work, "cards")
     subprocess.run([generate, "medium", source], check=True, capture_output=True)
     faults = []
-    for check in (killed, full_disk, changed_by_hand):
+    for check in (read_alike, killed, full_disk, changed_by_hand):
         found = check(ejcli, source, work)
         print("%-20s %s" % (check.__name__, "ok" if not found else "FAULT"))
         faults += found
