@@ -230,51 +230,85 @@ class SaleLineRows {
 
 }  // namespace
 
-std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scope, CardPosition at,
-                                          const fs::path& folder, TableFormat format,
-                                          const CardProgress& progress) {
-  RefuseWriteIntoReportFolder(folder, selector.ReportFolder(), "The export folder");
+// The four tables being written: their files, their row writers, and the cards' rows.
+struct TableExport::Tables {
+  Tables(const fs::path& folder, TableFormat format)
+      : files(folder, format),
+        documents(files.Stream(0), format, TextEncoding::kUtf8,
+                  {"register", "card", "report", "day_file", "position", "kind", "date", "time",
+                   "id", "receipt_number", "total"}),
+        saleLines(files.Stream(1), format, TextEncoding::kUtf8,
+                  {"register", "card", "day_file", "position", "line", "name", "vat_letter",
+                   "quantity", "amount"}),
+        dailyReports(files.Stream(2), format, TextEncoding::kUtf8, DailyReportColumns()),
+        vatRates(files.Stream(3), format, TextEncoding::kUtf8,
+                 {"register", "card", "day_file", "letter", "rate", "exempt"}),
+        documentRows(documents, dailyReports, vatRates, counts),
+        saleLineRows(saleLines) {}
+
+  ExportFiles files;
+  ExportCounts counts;
+  RowWriter documents;
+  RowWriter saleLines;
+  RowWriter dailyReports;
+  RowWriter vatRates;
+  DocumentRows documentRows;
+  SaleLineRows saleLineRows;
+};
+
+TableExport::TableExport(const fs::path& folder, TableFormat format, const fs::path& reportFolder)
+    : reportFolder_(reportFolder) {
+  RefuseWriteIntoReportFolder(folder, reportFolder, "The export folder");
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
     throw JournalError("Cannot create folder \"" + PathText(folder) + "\". " +
                        Utf8ToCp1250(error.message()));
   }
-  ExportFiles files(folder, format);
-  ExportCounts counts;
-  {
-    RowWriter documents(files.Stream(0), format, TextEncoding::kUtf8,
-                        {"register", "card", "report", "day_file", "position", "kind", "date",
-                         "time", "id", "receipt_number", "total"});
-    RowWriter saleLines(files.Stream(1), format, TextEncoding::kUtf8,
-                        {"register", "card", "day_file", "position", "line", "name", "vat_letter",
-                         "quantity", "amount"});
-    RowWriter dailyReports(files.Stream(2), format, TextEncoding::kUtf8, DailyReportColumns());
-    RowWriter vatRates(files.Stream(3), format, TextEncoding::kUtf8,
-                       {"register", "card", "day_file", "letter", "rate", "exempt"});
-    DocumentRows documentRows(documents, dailyReports, vatRates, counts);
-    SaleLineRows saleLineRows(saleLines);
-    const bool done = ForEachCardInScope(
-        selector, scope, at, progress, [&](const TSDCard& card, CardPosition position) {
-          const RowKey key(documents, selector.Registry()[position.Ecr]->EcrId, card.CardNumber);
-          // The sale lines, most of the bytes, are written beside the rest: the card is only read.
-          std::exception_ptr failure;
-          std::jthread lines([&] {
-            try {
-              saleLineRows.Card(card, key, selector.ReportFolder());
-            } catch (...) {
-              failure = std::current_exception();
-            }
-          });
-          documentRows.Card(card, key, selector.ReportFolder());
-          lines.join();
-          if (failure) std::rethrow_exception(failure);
-        });
-    counts.SaleLines = saleLineRows.Count();
-    if (!done) return std::nullopt;
+  tables_ = std::make_unique<Tables>(folder, format);
+}
+
+TableExport::~TableExport() = default;
+
+void TableExport::AddCard(const TSDCard& card, const std::string& ecrId) {
+  Tables& tables = *tables_;
+  const RowKey key(tables.documents, ecrId, card.CardNumber);
+  // The sale lines, most of the bytes, are written beside the rest: the card is only read.
+  std::exception_ptr failure;
+  std::jthread lines([&] {
+    try {
+      tables.saleLineRows.Card(card, key, reportFolder_);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  tables.documentRows.Card(card, key, reportFolder_);
+  lines.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+ExportCounts TableExport::PutInPlace() {
+  Tables& tables = *tables_;
+  for (RowWriter* rows :
+       {&tables.documents, &tables.saleLines, &tables.dailyReports, &tables.vatRates}) {
+    rows->Flush();
   }
-  files.PutInPlace();
+  tables.files.PutInPlace();
+  ExportCounts counts = tables.counts;
+  counts.SaleLines = tables.saleLineRows.Count();
   return counts;
+}
+
+std::optional<ExportCounts> ExportJournal(CardSelector& selector, CardScope scope, CardPosition at,
+                                          const fs::path& folder, TableFormat format,
+                                          const CardProgress& progress) {
+  TableExport tables(folder, format, selector.ReportFolder());
+  const bool done = ForEachCardInScope(
+      selector, scope, at, progress, [&](const TSDCard& card, CardPosition position) {
+        tables.AddCard(card, selector.Registry()[position.Ecr]->EcrId);
+      });
+  if (!done) return std::nullopt;
+  return tables.PutInPlace();
 }
 
 }  // namespace ej

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "journal/card_scope.h"
 #include "output/table_format.h"
@@ -18,6 +20,29 @@ struct ExportCounts {
   size_t SaleLines = 0;
   size_t DailyReports = 0;
   size_t VatRates = 0;
+};
+
+// The four tables of some cards written into a folder: the cards given one after another (a whole
+// card, or one holding only some of its day files), the files put in place together at the end.
+class TableExport {
+ public:
+  // Creates the folder when missing and the four files beside their names. Throws JournalError
+  // for a folder inside the report folder, or one that cannot be made.
+  TableExport(const std::filesystem::path& folder, TableFormat format,
+              const std::filesystem::path& reportFolder);
+  // Files not put in place are removed.
+  ~TableExport();
+
+  // The card's rows: its register's ID, and day files named relative to the report folder.
+  void AddCard(const TSDCard& card, const std::string& ecrId);
+  // Replaces the four files of the folder by the new ones. Throws JournalError when one cannot be
+  // written.
+  ExportCounts PutInPlace();
+
+ private:
+  struct Tables;
+  std::filesystem::path reportFolder_;
+  std::unique_ptr<Tables> tables_;
 };
 
 // Writes documents, sale_lines, daily_reports and vat_rates (.csv, or .jsonl for JSON) into

@@ -61,6 +61,9 @@ class RowWriter {
   void Empty();                     // an empty field; null in JSON
   void End();
 
+  // Writes out what the buffer holds (the destructor does it too).
+  void Flush();
+
  private:
   void Key();
   void Quote(std::string_view utf8, std::string& out) const;
@@ -76,7 +79,6 @@ class RowWriter {
     Reserve(1);
     *at_++ = c;
   }
-  void Flush();
 
   std::ostream& out_;
   TableFormat format_;
