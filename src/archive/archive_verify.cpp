@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "archive/in_parallel.h"
+#include "common/in_parallel.h"
 #include "archive/sha256_sums.h"
 #include "common/cp1250.h"
 #include "common/journal_error.h"

@@ -25,7 +25,7 @@ const OptionRule kOptions[] = {
     {"short", false},   {"pdf", true},          {"kind", true},       {"text", true},
     {"total", true},    {"total-min", true},    {"total-max", true},  {"time-from", true},
     {"time-to", true},  {"receipt-from", true}, {"receipt-to", true}, {"format", true},
-    {"top", true},      {"xlsx", true},         {"out", true},
+    {"top", true},      {"xlsx", true},         {"out", true},        {"incremental", false},
 };
 
 const OptionRule* FindOption(std::string_view name) {

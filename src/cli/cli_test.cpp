@@ -475,6 +475,58 @@ TEST_F(CliTest, ArchiveAndVerifyKeepTheCardsAndSayWhatChanged) {
   EXPECT_EQ(inside.FirstErrorLine().substr(0, 20), "The archive folder \"");
 }
 
+// export --incremental: each closed day file in exactly one complete batch, the open day later,
+// nothing written when nothing is new, a changed exported file named with exit status 3, and a
+// batch cut short before or after its DONE settled by the next run.
+TEST_F(CliTest, IncrementalExportTakesEachClosedDayOnce) {
+  testing::TempFolder out;
+  const std::string dir = out.Path().string();
+  const auto Increment = [&] {
+    return Run({"export", "FOLDER", "--card", "002", "--out", dir, "--incremental", "--now",
+                "02.03.2014 21:00"});
+  };
+  const auto Listed = [&] { return testing::ReadBytes(out.Path() / "exported.tsv"); };
+  const Result first = Increment();
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out,
+            "batch-20140302-210000/documents.csv\t9\nbatch-20140302-210000/sale_lines.csv\t10\n"
+            "batch-20140302-210000/daily_reports.csv\t2\nbatch-20140302-210000/vat_rates.csv\t6\n"
+            "2 day files exported into batch-20140302-210000; 1 open day files wait for their "
+            "daily report\n");
+  EXPECT_TRUE(std::filesystem::exists(out.Path() / "batch-20140302-210000" / "DONE"));
+  EXPECT_EQ(Listed().substr(0, Listed().find('\t')), "ABC12345678.002/2014/02/28/0005.day");
+
+  EXPECT_EQ(Increment().out,
+            "nothing new to export; 1 open day files wait for their daily report\n");
+  EXPECT_FALSE(std::filesystem::exists(out.Path() / "batch-20140302-210000-2"));
+
+  // The open day closes: it alone makes the next batch.
+  folder.Write("ABC12345678.002/2014/03/02/0007.day",
+               testing::Report7() + DayText(testing::DailyReport("02-03-2014", 109, {})));
+  const Result closed = Increment();
+  EXPECT_NE(closed.out.find("1 day files exported into batch-20140302-210000-2; 0 open"),
+            std::string::npos)
+      << closed.out;
+
+  // Exported, then changed on the card: named, not exported again.
+  folder.Write("ABC12345678.002/2014/02/28/0005.day", testing::Report5() + "X");
+  const Result changed = Increment();
+  EXPECT_EQ(changed.status, 3);
+  EXPECT_EQ(changed.out.substr(0, changed.out.find('\n')),
+            "changed\tABC12345678.002/2014/02/28/0005.day\texported with " +
+                std::to_string(testing::Report5().size()) + " bytes, now " +
+                std::to_string(testing::Report5().size() + 1));
+  EXPECT_NE(changed.out.find("nothing new to export"), std::string::npos);
+
+  // A run cut short after its DONE (the list not yet written), one cut short before it.
+  const std::string listed = Listed();
+  out.Write("exported.tsv", listed.substr(0, listed.rfind('\n', listed.size() - 2) + 1));
+  out.Write("batch-19990101-000000/documents.csv", "half");
+  EXPECT_EQ(Increment().status, 3);
+  EXPECT_EQ(Listed(), listed) << "the complete batch's day file is listed again";
+  EXPECT_FALSE(std::filesystem::exists(out.Path() / "batch-19990101-000000"));
+}
+
 // A workbook that cannot be created: the program's message, and not a word of the library's own.
 TEST_F(CliTest, AWorkbookThatCannotBeCreatedIsTheProgramsMessageAlone) {
   const testing::TempFolder outside;
