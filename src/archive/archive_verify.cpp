@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "common/in_parallel.h"
 #include "archive/sha256_sums.h"
 #include "common/cp1250.h"
+#include "common/in_parallel.h"
 #include "common/journal_error.h"
 #include "files/sha256.h"
 #include "journal/card_files.h"

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "common/in_parallel.h"
 #include "archive/sha256_sums.h"
 #include "common/cp1250.h"
+#include "common/in_parallel.h"
 #include "common/journal_error.h"
 #include "files/file_facts.h"
 #include "files/path_text.h"
