@@ -3,10 +3,13 @@
 // included, as ejcli export does it) in both formats, and the 325,655 receipts a VAT letter C
 // search finds as text, CSV, JSON and an Excel workbook.
 //   tables_bench [DATA_FOLDER]   (default: bench-data in the current folder)
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "bench_support.h"
+#include "output/incremental_export.h"
 #include "output/journal_export.h"
 #include "output/table_writers.h"
 #include "output/xlsx_writer.h"
@@ -51,6 +54,47 @@ int main(int argc, char** argv) {
                         out, format);
     });
     Print(name, seconds, indexing);
+  }
+
+  // The incremental export: everything once, then one day file more. A run lists every day
+  // file of the card and reads only the new one.
+  {
+    const std::filesystem::path batches = data / "incremental";
+    std::filesystem::remove_all(batches);
+    ej::CardSelector scanned;
+    const double scan = ej::bench::BestSeconds(3, [&] { scanned.Rescan(folder); });
+    const auto now = ej::DateTime::FromDateAndTime(2026, 12, 12, 21, 0);
+    std::string first;
+    const double everything = ej::bench::BestSeconds(1, [&] {
+      first = ej::ExportIncrementally(scanned, ej::CardScope::kEveryRegister, {}, batches,
+                                      ej::TableFormat::kCsv, now)
+                  .Batch;
+    });
+    Print("incremental export, first run", everything, indexing);
+    // One day file left out of the list, as if it closed since: the next run exports it alone.
+    const std::filesystem::path list = batches / "exported.tsv";
+    std::string listed;
+    {
+      std::ifstream in(list, std::ios::binary);
+      listed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string shorter = listed.substr(0, listed.rfind('\n', listed.size() - 2) + 1);
+    double oneDay = 1e100;
+    for (int run = 0; run < 3; ++run) {
+      std::ofstream(list, std::ios::binary | std::ios::trunc) << shorter;
+      for (const auto& entry : std::filesystem::directory_iterator(batches)) {
+        if (entry.is_directory() && entry.path().filename() != first) {
+          std::filesystem::remove_all(entry.path());
+        }
+      }
+      oneDay = std::min(oneDay, ej::bench::BestSeconds(1, [&] {
+                          ej::ExportIncrementally(scanned, ej::CardScope::kEveryRegister, {},
+                                                  batches, ej::TableFormat::kCsv, now);
+                        }));
+    }
+    std::printf("%-44s %7.3f s  (goal: under 0.050 s beyond the %.3f s scan of the folder)\n",
+                "incremental export of one new day, in all", oneDay, scan);
+    std::filesystem::remove_all(batches);
   }
 
   // The VAT C found list (325,655 receipts) in every table format, through the writer the
