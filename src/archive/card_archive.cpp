@@ -120,6 +120,13 @@ class CardArchiver {
       if (result.Pending) pending.push_back(result.Pending.get());
     }
     PutOnDisk(pending);
+    // A grown file's new hash is listed before the file takes its name: a run cut short in
+    // between leaves the file to grow again next time, while an old hash listed after it would
+    // stay listed for good.
+    for (size_t i = 0; i < batch.size(); ++i) {
+      if (results[i].What == Outcome::kGrew) List(batch[i], results[i].Hash);
+    }
+    KeepSums();
     // Each file is counted once it has its name, so that the sums stay true if a rename fails.
     try {
       for (size_t i = 0; i < batch.size(); ++i) {
@@ -255,10 +262,13 @@ class CardArchiver {
                  "copied");
         break;
     }
-    if (!result.Hash.empty() && sums_[relative] != result.Hash) {
-      sums_[relative] = result.Hash;
-      sumsChanged_ = true;
-    }
+    if (!result.Hash.empty()) List(relative, result.Hash);
+  }
+
+  void List(const std::string& relative, const std::string& hash) {
+    if (sums_[relative] == hash) return;
+    sums_[relative] = hash;
+    sumsChanged_ = true;
   }
 
   // Files archived before that the card no longer has: kept and named. (A file put into the

@@ -11,8 +11,10 @@
 //   folder is left alone and named once. A file put into the archive by hand is left to verify,
 //   which names it: the sums list only what was archived.
 // - Every file is written beside its name, put on the disk and then renamed (synced_file.h); each
-//   card folder of the archive keeps SHA256SUMS of its journal files, rewritten the same way
-//   whenever the card's files change, so that it is true after every step, however a run ends.
+//   card folder of the archive keeps SHA256SUMS of its journal files, rewritten the same way:
+//   a copied file is listed once it has its name, a grown one just before, so a run cut short
+//   leaves at most a copied file unlisted or a grown one still to grow, which the next run
+//   completes.
 #pragma once
 
 #include <cstdint>
