@@ -152,6 +152,24 @@ TEST_F(CardArchiveTest, ACutShortRunIsCompletedByTheNext) {
   EXPECT_TRUE(Verify().Findings.Findings.empty());
 }
 
+// Cut short between listing a grown file's new hash and renaming it: verify sees the old bytes
+// as changed until the next run grows the file again.
+TEST_F(CardArchiveTest, AGrownFileListedButNotInPlaceGrowsAgain) {
+  Archive();
+  Append(kOpenDay, testing::DayText({"ANOTHER LINE"}));
+  const fs::path sums = Archived() / kCard / kSumsFileName;
+  const std::string listed = ReadBytes(sums);
+  const std::string before = Sha256Hex(ReadBytes(Archived() / kOpenDay));
+  std::string cut = listed;
+  cut.replace(cut.find(before), before.size(), Sha256Hex(ReadBytes(Source(kOpenDay))));
+  out_.Write(fs::path("archive") / kCard / kSumsFileName, cut);
+  EXPECT_EQ(Checks(Verify().Findings),
+            (std::vector<std::string>{"changed ABC12345678.001/2014/03/02/0007.day"}));
+  EXPECT_EQ(Checks(Archive().Findings),
+            (std::vector<std::string>{"grew ABC12345678.001/2014/03/02/0007.day"}));
+  EXPECT_TRUE(Verify().Findings.Findings.empty());
+}
+
 TEST_F(CardArchiveTest, RefusesAnArchiveInsideTheSourceAndTheReverse) {
   CardSelector source;
   source.Rescan(card_.folder.Path());
