@@ -65,7 +65,8 @@ class Shard:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=folder)
 
     def query(self, sql, data=None):
-        done = subprocess.run(["clickhouse-client", "--port", str(self.port), "--query", sql],
+        done = subprocess.run(["clickhouse-client", "--host", "127.0.0.1", "--port", str(self.port),
+                               "--query", sql],
                               input=data, capture_output=True)
         if done.returncode != 0:
             raise RuntimeError("%s\n%s" % (sql, done.stderr.decode("utf-8", "replace")))
