@@ -281,7 +281,6 @@ void MainWindow::ChooseReportFolder() {
   if (const auto chosen = ChooseFolder(this, "Select a report folders", reportFolder_)) {
     reportFolder_ = *chosen;
     eRptFolder_->setText(reportFolder_);
-    archiveFolder_ = LoadSetting(ProgramFolder(), kArchiveFolderKey);
   }
   SaveSetting(ProgramFolder(), kReportFolderKey, reportFolder_);
 }
