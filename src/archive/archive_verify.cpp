@@ -6,6 +6,7 @@
 #include "common/cp1250.h"
 #include "common/in_parallel.h"
 #include "common/journal_error.h"
+#include "files/path_text.h"
 #include "files/sha256.h"
 #include "journal/card_files.h"
 #include "journal/file_bytes.h"
@@ -15,15 +16,6 @@ namespace ej {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Under(const fs::path& folder, const std::string& relative) {
-  return folder / fs::path(std::u8string(relative.begin(), relative.end()));
-}
-
-std::string Utf8(const fs::path& name) {
-  const std::u8string text = name.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // The report date of a day file; zero when it has none or cannot be read.
 DateTime ReportDate(const fs::path& file) {
@@ -38,7 +30,7 @@ class CardVerifier {
  public:
   CardVerifier(const TSDCard& card, CardPosition position, VerifyRun& run)
       : folder_(card.Path),
-        cardName_(Utf8(card.Path.filename())),
+        cardName_(PathUtf8(card.Path.filename())),
         ecr_(static_cast<uint32_t>(position.Ecr)),
         card_(static_cast<uint32_t>(position.Card)),
         run_(run) {}
@@ -73,7 +65,7 @@ class CardVerifier {
                                                                   parsed.Sums.end());
     std::vector<std::string> found(listed.size());  // each file's hash; empty when missing
     InParallel(listed.size(), [&](size_t i) {
-      const fs::path file = Under(folder_, listed[i].first);
+      const fs::path file = folder_ / Utf8Path(listed[i].first);
       std::error_code missing;
       if (fs::is_regular_file(fs::symlink_status(file, missing))) found[i] = FileSha256Hex(file);
     });
@@ -97,7 +89,7 @@ class CardVerifier {
   void Keeping(const std::vector<std::string>& journal) {
     std::vector<fs::path> days;
     for (const std::string& relative : journal) {
-      if (relative != kHistoryFileName) days.push_back(Under(folder_, relative));
+      if (relative != kHistoryFileName) days.push_back(folder_ / Utf8Path(relative));
     }
     CardKeeping keeping{ecr_, card_, {}, {}, {}};
     for (auto day = days.begin(); day != days.end() && keeping.FirstReport.IsZero(); ++day) {

@@ -50,18 +50,13 @@ bool IsOpenDay(std::string_view bytes) {
   }
 }
 
-std::string Utf8(const fs::path& name) {
-  const std::u8string text = name.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // Archives one card folder, batch after batch of its journal files.
 class CardArchiver {
  public:
   CardArchiver(const TSDCard& card, const fs::path& archive, CardPosition position, ArchiveRun& run)
       : source_(card.Path),
         archive_(archive / card.Path.filename()),
-        cardName_(Utf8(card.Path.filename())),
+        cardName_(PathUtf8(card.Path.filename())),
         ecr_(static_cast<uint32_t>(position.Ecr)),
         card_(static_cast<uint32_t>(position.Card)),
         run_(run) {}
@@ -84,11 +79,8 @@ class CardArchiver {
   }
 
  private:
-  fs::path Source(const std::string& relative) const { return Under(source_, relative); }
-  fs::path Archived(const std::string& relative) const { return Under(archive_, relative); }
-  static fs::path Under(const fs::path& folder, const std::string& relative) {
-    return folder / fs::path(std::u8string(relative.begin(), relative.end()));
-  }
+  fs::path Source(const std::string& relative) const { return source_ / Utf8Path(relative); }
+  fs::path Archived(const std::string& relative) const { return archive_ / Utf8Path(relative); }
 
   void Note(Severity level, std::string_view check, const std::string& relative,
             std::string detail) {

@@ -5,8 +5,6 @@
 #include "archive/card_archive.h"
 #include "cli/card_choice.h"
 #include "cli/command.h"
-#include "cli/exit_status.h"
-#include "output/table_writers.h"
 #include "reports/audit_table.h"
 
 namespace ej::cli {
@@ -18,19 +16,8 @@ CommandOutput Archive(const CliOptions& options) {
   const ScopeChoice scope = ChooseWideScope(selector, options);
   const ArchiveRun run =
       *ArchiveCards(selector, scope.Scope, scope.At(), ArgumentPath(options.SecondFolder));
-  auto table = std::make_shared<AuditTable>(selector, run.Findings);
-  CommandOutput output;
-  output.Notices = scope.Warnings;
-  output.ExitStatus = run.Findings.Errors() > 0 ? kExitFoundErrors : kExitDone;
-  if (format == TableFormat::kText) {
-    output.Lines = TableLines(*table);
-    output.Lines.push_back(ArchiveSummary(run.Counts));
-  } else {
-    output.PrintTable = true;
-    output.Format = format;
-  }
-  output.Table = std::move(table);
-  return output;
+  return FindingsOutput(std::make_shared<AuditTable>(selector, run.Findings), format,
+                        scope.Warnings, {ArchiveSummary(run.Counts)});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // exit status kExitFoundErrors when one of them is an error.
 #include "cli/card_choice.h"
 #include "cli/command.h"
-#include "cli/exit_status.h"
 #include "reports/audit_table.h"
 #include "reports/card_audit.h"
 
@@ -14,15 +13,9 @@ CommandOutput Audit(const CliOptions& options) {
   const TableFormat format = TableFormatOf(options.Get("format").value_or("text"));
   CardSelector selector;
   const ScopeChoice scope = ChooseScope(selector, options);
-  auto table =
-      std::make_shared<AuditTable>(selector, *AuditCards(selector, scope.Scope, scope.At()));
-  CommandOutput output;
-  output.Notices = scope.Warnings;
-  output.ExitStatus = table->Findings().Errors() > 0 ? kExitFoundErrors : kExitDone;
-  output.Table = std::move(table);
-  output.PrintTable = true;
-  output.Format = format;
-  return output;
+  return FindingsOutput(
+      std::make_shared<AuditTable>(selector, *AuditCards(selector, scope.Scope, scope.At())),
+      format, scope.Warnings);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "files/file_writer.h"
 #include "output/pdf_document.h"
 #include "output/saved_text.h"
+#include "output/table_writers.h"
 #include "output/xlsx_writer.h"
 
 namespace ej::cli {
@@ -22,6 +23,23 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines, Encodi
       out.put('\n');
     }
   });
+}
+
+CommandOutput FindingsOutput(std::shared_ptr<const AuditTable> table, TableFormat format,
+                             std::vector<std::string> warnings,
+                             const std::vector<std::string>& textAfter) {
+  CommandOutput output;
+  output.Notices = std::move(warnings);
+  output.ExitStatus = table->Findings().Errors() > 0 ? kExitFoundErrors : kExitDone;
+  if (format == TableFormat::kText && !textAfter.empty()) {
+    output.Lines = TableLines(*table);
+    output.Lines.insert(output.Lines.end(), textAfter.begin(), textAfter.end());
+  } else {
+    output.PrintTable = true;
+    output.Format = format;
+  }
+  output.Table = std::move(table);
+  return output;
 }
 
 std::vector<std::string> FormatNameWarnings(const CliOptions& options) {

@@ -13,6 +13,7 @@
 #include "common/name_table.h"
 #include "common/table.h"
 #include "output/table_format.h"
+#include "reports/audit_table.h"
 
 namespace ej::cli {
 
@@ -38,6 +39,12 @@ TableFormat TableFormatOf(const std::string& value, const NameTable<TableFormat,
 inline TableFormat TableFormatOf(const std::string& value) {
   return TableFormatOf(value, kTableFormats);
 }
+
+// Findings (audit, archive, verify) as a command's output: the table in the format, exit status
+// kExitFoundErrors when one is an error; in text, `textAfter` (Windows-1250) follows the rows.
+CommandOutput FindingsOutput(std::shared_ptr<const AuditTable> table, TableFormat format,
+                             std::vector<std::string> warnings,
+                             const std::vector<std::string>& textAfter = {});
 
 // "warning: --format jsonl is now called --format json" when it is given so.
 std::vector<std::string> FormatNameWarnings(const CliOptions& options);

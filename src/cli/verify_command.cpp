@@ -5,8 +5,6 @@
 #include "archive/archive_verify.h"
 #include "cli/card_choice.h"
 #include "cli/command.h"
-#include "cli/exit_status.h"
-#include "output/table_writers.h"
 #include "reports/audit_table.h"
 
 namespace ej::cli {
@@ -17,20 +15,11 @@ CommandOutput Verify(const CliOptions& options) {
   CardSelector selector;
   const ScopeChoice scope = ChooseWideScope(selector, options);
   const VerifyRun run = *VerifyArchive(selector, scope.Scope, scope.At());
-  auto table = std::make_shared<AuditTable>(selector, run.Findings);
-  CommandOutput output;
-  output.Notices = scope.Warnings;
-  output.ExitStatus = table->Findings().Errors() > 0 ? kExitFoundErrors : kExitDone;
-  if (format == TableFormat::kText) {
-    output.Lines = TableLines(*table);
-    const CardNames names(selector);
-    for (const CardKeeping& card : run.Cards) output.Lines.push_back(KeepingLine(card, names));
-  } else {
-    output.PrintTable = true;
-    output.Format = format;
-  }
-  output.Table = std::move(table);
-  return output;
+  const CardNames names(selector);
+  std::vector<std::string> keeping;
+  for (const CardKeeping& card : run.Cards) keeping.push_back(KeepingLine(card, names));
+  return FindingsOutput(std::make_shared<AuditTable>(selector, run.Findings), format,
+                        scope.Warnings, keeping);
 }
 
 }  // namespace

@@ -9,27 +9,6 @@
 namespace ej {
 namespace {
 
-struct Entry {
-  std::filesystem::directory_entry entry;
-  std::string name;
-};
-
-// The folder's entries in listing order, links not followed.
-std::vector<Entry> ListEntries(const std::filesystem::path& folder) {
-  std::vector<Entry> entries;
-  std::error_code error;
-  std::filesystem::directory_iterator it(folder, error);
-  if (error) return entries;
-  for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
-    if (error) break;
-    const std::u8string name = it->path().filename().u8string();
-    entries.push_back({*it, std::string(name.begin(), name.end())});
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return CompareEntryNames(a.name, b.name) < 0; });
-  return entries;
-}
-
 enum class Kind { kFolder, kFile, kOther };
 
 Kind KindOf(const std::filesystem::directory_entry& entry) {
@@ -51,7 +30,7 @@ bool EndsWithDay(std::string_view name) {
 // Walks a folder `depth` levels above the day files: year (3), month (2), day (1), day files (0).
 void Walk(const std::filesystem::path& folder, const std::string& prefix, int depth,
           CardFiles& files) {
-  for (const Entry& e : ListEntries(folder)) {
+  for (const ListedEntry& e : ListEntries(folder)) {
     const std::string path = prefix + e.name;
     const Kind kind = KindOf(e.entry);
     if (depth > 0 && kind == Kind::kFolder && !IsHiddenEntry(e.entry)) {
@@ -70,7 +49,7 @@ CardFiles ListCardFiles(const std::filesystem::path& cardFolder) {
   CardFiles files;
   // The history the card's commands read: the exact name first, else one in other letter case.
   const std::filesystem::path history = FindEntryIgnoringCase(cardFolder, kHistoryFileName);
-  for (const Entry& e : ListEntries(cardFolder)) {
+  for (const ListedEntry& e : ListEntries(cardFolder)) {
     const Kind kind = KindOf(e.entry);
     if (kind == Kind::kFolder && !IsHiddenEntry(e.entry)) {
       Walk(e.entry.path(), e.name + "/", 2, files);

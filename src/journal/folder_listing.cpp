@@ -15,34 +15,28 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-// Every entry of the folder with its name, in listing order.
-struct Entry {
-  std::filesystem::directory_entry entry;
-  std::string name;
-};
-
-std::vector<Entry> ListEntries(const std::filesystem::path& folder) {
-  std::vector<Entry> entries;
-  std::error_code error;
-  std::filesystem::directory_iterator it(folder, error);
-  if (error) return entries;
-  for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
-    if (error) break;
-    // The name as UTF-8 on every system: Windows' own names are UTF-16.
-    const std::u8string name = it->path().filename().u8string();
-    entries.push_back({*it, std::string(name.begin(), name.end())});
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return CompareEntryNames(a.name, b.name) < 0; });
-  return entries;
-}
-
 bool IsFolder(const std::filesystem::directory_entry& entry) {
   std::error_code error;
   return entry.is_directory(error);
 }
 
 }  // namespace
+
+std::vector<ListedEntry> ListEntries(const std::filesystem::path& folder) {
+  std::vector<ListedEntry> entries;
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  if (error) return entries;
+  for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(error)) {
+    if (error) break;
+    const std::u8string name = it->path().filename().u8string();
+    entries.push_back({*it, std::string(name.begin(), name.end())});
+  }
+  std::sort(entries.begin(), entries.end(), [](const ListedEntry& a, const ListedEntry& b) {
+    return CompareEntryNames(a.name, b.name) < 0;
+  });
+  return entries;
+}
 
 int CompareEntryNames(std::string_view a, std::string_view b) {
   // NTFS compares upper-cased names, so "_" (0x5F) lists after "A" but before "a".
@@ -58,7 +52,7 @@ int CompareEntryNames(std::string_view a, std::string_view b) {
 
 std::vector<std::filesystem::path> ListSubfolders(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> folders;
-  for (const Entry& e : ListEntries(folder)) {
+  for (const ListedEntry& e : ListEntries(folder)) {
     if (IsFolder(e.entry) && !IsHiddenEntry(e.entry)) folders.push_back(e.entry.path());
   }
   return folders;
@@ -67,7 +61,7 @@ std::vector<std::filesystem::path> ListSubfolders(const std::filesystem::path& f
 std::vector<std::filesystem::path> ListFilesWithExtension(const std::filesystem::path& folder,
                                                           std::string_view extension) {
   std::vector<std::filesystem::path> files;
-  for (const Entry& e : ListEntries(folder)) {
+  for (const ListedEntry& e : ListEntries(folder)) {
     const std::string_view name = e.name;
     if (name.size() < extension.size() ||
         !EqualIgnoringCase(name.substr(name.size() - extension.size()), extension)) {
@@ -83,7 +77,7 @@ std::filesystem::path FindEntryIgnoringCase(const std::filesystem::path& folder,
   std::error_code error;
   const std::filesystem::path exact = folder / std::string(name);
   if (std::filesystem::exists(exact, error)) return exact;
-  for (const Entry& e : ListEntries(folder)) {
+  for (const ListedEntry& e : ListEntries(folder)) {
     if (EqualIgnoringCase(e.name, name)) return e.entry.path();
   }
   return {};

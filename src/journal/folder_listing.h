@@ -11,6 +11,15 @@
 
 namespace ej {
 
+// A folder entry with its name as UTF-8 on every system (Windows' own names are UTF-16).
+struct ListedEntry {
+  std::filesystem::directory_entry entry;
+  std::string name;
+};
+
+// Every entry of the folder in listing order; an unreadable or missing folder lists nothing.
+std::vector<ListedEntry> ListEntries(const std::filesystem::path& folder);
+
 // Negative, zero or positive as `a` lists before, with or after `b`.
 int CompareEntryNames(std::string_view a, std::string_view b);
 

@@ -34,15 +34,6 @@ struct ExportedFile {
 // By the day file's path relative to the report folder (UTF-8, "/"-separated).
 using ExportedFiles = std::map<std::string, ExportedFile>;
 
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.generic_u8string();
-  return std::string(text.begin(), text.end());
-}
-
-fs::path PathOf(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 // The lines of a list ("path TAB size TAB hash"); a line that is none is an error naming it.
 ExportedFiles ReadList(const fs::path& file) {
   ExportedFiles files;
@@ -95,7 +86,7 @@ std::vector<std::pair<std::string, ExportedFile>> SettleEarlierBatches(
   std::vector<std::pair<std::string, ExportedFile>> recorded;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(out, error)) {
-    const std::string name = Utf8(entry.path().filename());
+    const std::string name = PathUtf8(entry.path().filename());
     if (!name.starts_with(kBatchPrefix) || !entry.is_directory(error)) continue;
     if (!fs::exists(entry.path() / kDoneMark, error)) {
       fs::remove_all(entry.path(), error);
@@ -118,7 +109,7 @@ class PartialCard {
 
   // REQUIRES: `relative` is YEAR/MONTH/DAY/FILE below the card folder.
   void Add(const std::string& relative, TReport report) {
-    const fs::path file = PathOf(relative);
+    const fs::path file = Utf8Path(relative);
     auto part = file.begin();
     const fs::path year = *part++, month = *part++, day = *part;
     TYear& y = Find(card_.Years, year, card_.Path);
@@ -194,7 +185,7 @@ IncrementalRun ExportIncrementally(const CardSelector& selector, CardScope scope
   for (const CardPosition position : CardsInScope(selector, scope, at)) {
     const TSDCard& card = *selector.Registry()[position.Ecr]->Cards[position.Card];
     PartialCard partial(card);
-    const std::string folder = Utf8(card.Path.filename());
+    const std::string folder = PathUtf8(card.Path.filename());
     std::vector<std::string> fresh;  // not exported before
     for (const std::string& relative : ListCardFiles(card.Path).Journal) {
       if (relative == kHistoryFileName) continue;
@@ -202,7 +193,7 @@ IncrementalRun ExportIncrementally(const CardSelector& selector, CardScope scope
       const auto found = exported.find(path);
       if (found == exported.end()) {
         fresh.push_back(relative);
-      } else if (std::string detail = Change(card.Path / PathOf(relative), found->second, listed);
+      } else if (std::string detail = Change(card.Path / Utf8Path(relative), found->second, listed);
                  !detail.empty()) {
         run.Changed.push_back({Utf8ToCp1250(path), std::move(detail)});
       }
@@ -211,7 +202,7 @@ IncrementalRun ExportIncrementally(const CardSelector& selector, CardScope scope
     std::vector<TReport> reports(fresh.size());
     std::vector<std::string> hashes(fresh.size());
     InParallel(fresh.size(), [&](size_t i) {
-      const fs::path file = card.Path / PathOf(fresh[i]);
+      const fs::path file = card.Path / Utf8Path(fresh[i]);
       reports[i] = LoadReport(DayFileNumber(file), file);
       hashes[i] = Sha256Hex(reports[i].Bytes());
     });
