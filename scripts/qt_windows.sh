@@ -36,16 +36,7 @@ trap 'rm -rf "$work"' EXIT
 rm -rf "$prefix"
 mkdir -p "$cache"
 
-# Debian's qt6-base source, with Debian's patches: a deb-src entry like the machine's Debian one.
-sources=$work/sources.list
-uri=$(grep -h -m1 -oE '^URIs: *[^ ]+' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}' ||
-  true)
-[ -n "$uri" ] || uri=$(grep -h -m1 -oE '^deb +[^ ]+' /etc/apt/sources.list | awk '{print $2}')
-echo "deb-src $uri bookworm main" >"$sources"
-apt-get -o Dir::Etc::SourceList="$sources" -o Dir::Etc::SourceParts=/dev/null update >&2
-(cd "$work" && apt-get -o Dir::Etc::SourceList="$sources" -o Dir::Etc::SourceParts=/dev/null \
-  source qt6-base >&2)
-qtbase=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -1)
+qtbase=$(bash scripts/debian_source.sh qt6-base "$work")
 
 start=$(date +%s)
 cmake -G Ninja -S "$qtbase" -B "$work/qtbase-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
