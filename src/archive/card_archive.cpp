@@ -208,7 +208,8 @@ class CardArchiver {
     const FilePointer in = OpenForReading(source);
     SyncedFile out(archived);
     Sha256 hash;
-    char* const block = ThreadBlock();
+    const FileBlock buffer;
+    char* const block = buffer.Data();
     size_t read = 0;
     while ((read = std::fread(block, 1, kFileBlock, in.get())) > 0) {
       const std::string_view bytes(block, read);

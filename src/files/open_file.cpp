@@ -6,6 +6,7 @@
 
 #include "common/cp1250.h"
 #include "common/journal_error.h"
+#include "common/scratch_pool.h"
 #include "files/path_text.h"
 #include "files/platform/native_file.h"
 
@@ -28,10 +29,20 @@ FilePointer OpenForWriting(const std::filesystem::path& path) {
   return file;
 }
 
-char* ThreadBlock() {
-  thread_local const std::unique_ptr<char[]> block(new char[kFileBlock]);
-  return block.get();
+namespace {
+
+ScratchPool<std::unique_ptr<char[]>>& Blocks() {
+  static ScratchPool<std::unique_ptr<char[]>> blocks;
+  return blocks;
 }
+
+}  // namespace
+
+FileBlock::FileBlock() : block_(Blocks().Take()) {
+  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(kFileBlock);
+}
+
+FileBlock::~FileBlock() { Blocks().Give(std::move(block_)); }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 

@@ -18,9 +18,19 @@ using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
 // The size of the blocks files are read and written in.
 inline constexpr size_t kFileBlock = size_t{1} << 20;
 
-// A block-sized buffer of the calling thread, made once: filling a fresh one with zeros for
-// every file of a card would cost as much as reading them.
-char* ThreadBlock();
+// A block-sized buffer, lent for as long as the object lives and then kept for the next file:
+// filling a fresh one with zeros for every file of a card would cost as much as reading them.
+class FileBlock {
+ public:
+  FileBlock();
+  ~FileBlock();
+  FileBlock(const FileBlock&) = delete;
+  FileBlock& operator=(const FileBlock&) = delete;
+  char* Data() const { return block_.get(); }
+
+ private:
+  std::unique_ptr<char[]> block_;
+};
 
 // Throws JournalError "Cannot open file "PATH". REASON" when it cannot be opened.
 FilePointer OpenForReading(const std::filesystem::path& path);

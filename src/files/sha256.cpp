@@ -16,7 +16,8 @@ std::string Sha256Hex(std::string_view bytes) {
 std::string FileSha256Hex(const std::filesystem::path& path) {
   const FilePointer file = OpenForReading(path);
   Sha256 hash;
-  char* const block = ThreadBlock();
+  const FileBlock buffer;
+  char* const block = buffer.Data();
   size_t read = 0;
   while ((read = std::fread(block, 1, kFileBlock, file.get())) > 0) {
     hash.Add(std::string_view(block, read));

@@ -42,12 +42,6 @@ auto AtLine(uint32_t fileLine, Reader&& reader) {
 }
 
 // A line of the item block, trimmed too, and its position in the document.
-struct BlockLine {
-  std::string_view Text;
-  std::string_view Trimmed;
-  uint32_t Index;
-};
-
 // The lines of the item block, each read from the day file once; a missing one reads as empty.
 class ItemBlock {
  public:
@@ -225,9 +219,8 @@ void ReadDateAndId(TReceipt& receipt, const LineSpan& lines) {
 }
 
 void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items,
-                  ItemNameNumbers& names) {
+                  ItemNameNumbers& names, std::vector<BlockLine>& collected) {
   const size_t itemsFirst = items.size();
-  thread_local std::vector<BlockLine> collected;
   collected.clear();
   bool inItems = false;
   bool itemsDone = false;

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "common/journal_error.h"
+#include "common/scratch_pool.h"
 #include "common/text.h"
 #include "files/path_text.h"
 #include "journal/item_names.h"
@@ -184,6 +185,7 @@ std::vector<DocumentStart> DocumentStarts(const Lines& l, const std::vector<uint
 void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint32_t>& nipLines,
                    std::vector<TItem>& items, std::vector<size_t>& itemStarts) {
   ItemNameNumbers names;
+  std::vector<BlockLine> blockLines;
   const Lines l(file);
   for (const uint32_t i : nipLines) report.NipLine = l[i];
   const std::vector<DocumentStart> starts = DocumentStarts(l, nipLines);
@@ -199,7 +201,7 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
       const LineSpan lines(&file, first, FiscalReceiptEnd(l, first, limit) - first);
       receipt.Lines = lines.Range();
       receipt.Time = LastTrailingTime(lines);
-      ParseReceipt(receipt, lines, items, names);
+      ParseReceipt(receipt, lines, items, names, blockLines);
     } else {
       receipt.NonFiscal = true;
       const LineSpan lines(&file, first, NonFiscalEnd(l, first, limit) - first);
@@ -212,17 +214,17 @@ void ReadDocuments(TReport& report, const DayFile& file, const std::vector<uint3
   report.ItemNames = std::move(names).Names();
 }
 
-// The line lists of the last file parsed on this thread, handed on to the next one. Lists grown
-// by an unusual file (one of millions of empty lines) are not kept.
-LineTable& SpareLineTable() {
-  thread_local LineTable spare;
+// The line lists of files parsed before, handed on to the next ones. Lists grown by an unusual
+// file (one of millions of empty lines) are not kept.
+ScratchPool<LineTable>& SpareLineTables() {
+  static ScratchPool<LineTable> spare;
   return spare;
 }
 
 void KeepSpareLineTable(DayFile&& file) {
   constexpr size_t kKeptLines = size_t{1} << 20;
   LineTable table = std::move(file).Release();
-  if (table.Starts.capacity() <= kKeptLines) SpareLineTable() = std::move(table);
+  if (table.Starts.capacity() <= kKeptLines) SpareLineTables().Give(std::move(table));
 }
 
 // The item store has stopped growing: trim it to size and tell every document where its own
@@ -246,7 +248,7 @@ TReport ParseReport(int32_t number, std::string fileName, std::unique_ptr<FileBy
   report.bytes_ = std::move(bytes);
   report.text_ = report.bytes_->View();
   try {
-    DayFile file(report.Bytes(), std::move(SpareLineTable()));
+    DayFile file(report.Bytes(), SpareLineTables().Take());
     const Lines lines(file);
     std::vector<uint32_t> nipLines;
     ReadReportSection(report, lines, nipLines);
