@@ -1,70 +1,44 @@
 #!/usr/bin/env bash
-# Cross-builds the core, its tests and ejcli.exe for 64-bit Windows with MinGW-w64, runs the
-# core and CLI tests under wine, checks that ejcli.exe prints the same bytes as the Linux build
-# for the sample journal, and packs build-windows/ejcli-windows.zip (ejcli.exe, the README and
-# the example caption files).
+# Cross-builds everything for 64-bit Windows with MinGW-w64: Qt and libxlsxwriter for Windows
+# (built once into a cache, see scripts/qt_windows.sh), then the core, ejcli.exe, the window
+# ejview.exe and every test. Runs the tests under wine (the window's on the offscreen platform,
+# the parity test against ejcli.exe included), checks that ejcli.exe prints, archives and writes
+# workbooks as the Linux build does, draws the window under wine's own windows platform, and packs
+# build-windows/ejview-setup.exe and build-windows/ejview-windows.zip, then installs, runs and
+# uninstalls the installer under wine.
+#   bash scripts/windows.sh [CACHE_FOLDER]   (default: /var/cache/ejreader)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64
-export WINEDEBUG=-all
+cache=${1:-/var/cache/ejreader}
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth nsis
+EJ_WINDOWS_PREFIXES="$(bash scripts/qt_windows.sh "$cache");$(bash scripts/xlsxwriter_windows.sh "$cache")"
+export EJ_WINDOWS_PREFIXES
+
+# A wine prefix of the build's own. A Windows program sees QT_ variables only through wine's
+# registry; on the offscreen platform Qt finds fonts only in QT_QPA_FONTDIR (a proportional font
+# for the captions, the journal font's metric twin); without a console, QtTest writes its results
+# to the debugger unless told to use the standard streams.
+export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+mkdir -p build-windows/fonts
+ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+  /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf build-windows/fonts/
+wineboot --init
+environment() { wine reg add 'HKCU\Environment' /v "$1" /d "$2" /f >/dev/null; }
+environment QT_QPA_PLATFORM offscreen
+environment QT_QPA_FONTDIR "$(winepath -w build-windows/fonts)"
+environment QT_FORCE_STDERR_LOGGING 1
+wineserver --wait
+
+start=$(date +%s)
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j"$(nproc)" --target ejcli core_tests cli_tests cli_e2e_tests \
-  generator_tests
+cmake --build --preset windows -j"$(nproc)"
+echo "Built for Windows in $(($(date +%s) - start)) s"
 # Now and then a wine client loses its server ("recvmsg: Connection reset by peer") as the server
 # shuts down between two tests; such a test is run again, up to twice.
 ctest --preset windows -j"$(nproc)" --repeat until-pass:3
 
-# The same bytes as the Linux build, in the journal's own encoding.
-cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)" --target ejcli >/dev/null
-now=(--now "12.12.2026 09:05")
-commands=(
-  "cards samples/journal"
-  "history samples/journal --ecr BDE20140001 --card 001"
-  "range samples/journal"
-  "search samples/journal --vat C"
-  "search samples/journal --by name --name CHLEB --contains --listing --numbers"
-  "search samples/journal --by reports --show 3"
-  "report samples/journal --by month"
-  "report samples/journal --short"
-)
-for command in "${commands[@]}"; do
-  read -r -a args <<<"$command"
-  linux=$(./build/ejcli --encoding cp1250 "${now[@]}" "${args[@]}" | sha1sum)
-  windows=$(wine ./build-windows/ejcli.exe --encoding cp1250 "${now[@]}" "${args[@]}" | sha1sum)
-  if [ "$linux" != "$windows" ]; then
-    echo "ejcli.exe differs from the Linux build for: ejcli $command"
-    exit 1
-  fi
-done
-echo "ejcli.exe prints the Linux build's bytes for ${#commands[@]} commands on the sample journal"
-
-# Archiving: the same lines, the same archive with the same sums, the same verification (one day
-# file of the archive changed by hand).
-archives=$(mktemp -d)
-trap 'rm -rf "$archives"' EXIT
-ejcli_on() {  # ejcli_on linux|windows ARGS...: the Linux build or ejcli.exe under wine
-  if [ "$1" = linux ]; then ./build/ejcli "${@:2}"; else wine ./build-windows/ejcli.exe "${@:2}"; fi
-}
-for system in linux windows; do
-  ejcli_on $system --encoding cp1250 archive samples/journal "$archives/$system" \
-    >"$archives/$system.txt"
-  printf X >>"$archives/$system/ABC12345678.002/2014/04/01/0027.day"
-  status=0
-  ejcli_on $system --encoding cp1250 verify "$archives/$system" >>"$archives/$system.txt" ||
-    status=$?
-  [ "$status" = 3 ] || { echo "ejcli verify of the $system archive ends $status, not 3"; exit 1; }
-done
-if ! cmp -s "$archives/linux.txt" "$archives/windows.txt" ||
-  ! diff -r "$archives/linux" "$archives/windows" >/dev/null; then
-  echo "ejcli.exe archive or verify differs from the Linux build"
-  exit 1
-fi
-echo "ejcli.exe archives and verifies as the Linux build does"
-
-release=build-windows/ejcli-windows
-rm -rf "$release" "$release.zip"
-mkdir -p "$release"
-cp build-windows/ejcli.exe README.md docs/Strings.ini docs/Strings.pl.ini "$release/"
-(cd build-windows && cmake -E tar cf ejcli-windows.zip --format=zip ejcli-windows)
-echo "$(stat -c %s build-windows/ejcli.exe) bytes: build-windows/ejcli.exe; build-windows/ejcli-windows.zip"
+bash tests/windows/same_as_linux.sh
+bash tests/windows/window_under_wine.sh
+bash scripts/windows_package.sh
+bash tests/windows/installer.sh build-windows/ejview-setup.exe

@@ -117,7 +117,7 @@ class MainWindowTest : public testing::SearchCardWindowTest {
     QFETCH(QString, message);
     folder_->MakeFolder("empty/notacard");
     folder = QString::fromStdString((folder_->Path() / folder.toStdString()).string());
-    message = message.arg(folder);
+    if (message.contains("%1")) message = message.arg(folder);
     Click("btnByItems");
     SearchItems();
     QCOMPARE(Control<QLabel>(Frame(), "lblToNum")->text(), QString("0007"));
