@@ -41,7 +41,6 @@ auto AtLine(uint32_t fileLine, Reader&& reader) {
   }
 }
 
-// A line of the item block, trimmed too, and its position in the document.
 // The lines of the item block, each read from the day file once; a missing one reads as empty.
 class ItemBlock {
  public:

@@ -29,7 +29,7 @@ bool ContainsX(std::string_view line);
 // "%" at or after it, when there is one.
 bool DiscountPercent(std::string_view line, Amount& percent);
 
-// A line of a receipt's item block, as the receipt reader collects them.
+// A line of a receipt's item block, trimmed too, and its position in the document.
 struct BlockLine {
   std::string_view Text;
   std::string_view Trimmed;
@@ -39,10 +39,10 @@ struct BlockLine {
 // Reads a fiscal receipt from its lines. Its sale lines are appended to `items`, and
 // receipt.Items is left empty for the caller to point at them once `items` stops growing
 // (ItemsFirst tells where they start). Each sale line's name is numbered by `names`;
-// `blockLines` is room the reader reuses from one receipt to the next.
+// `collected` is room for the item block's lines, reused from one receipt to the next.
 // Throws JournalError with the line (1-based, within the day file) of the fault.
 void ParseReceipt(TReceipt& receipt, const LineSpan& lines, std::vector<TItem>& items,
-                  ItemNameNumbers& names, std::vector<BlockLine>& blockLines);
+                  ItemNameNumbers& names, std::vector<BlockLine>& collected);
 
 // Sets Date and the receipt ID (the last word of the line after the document's first NIP line,
 // "/" and the date) from that line.
