@@ -3,7 +3,9 @@
 # Debian package source this machine is configured with), clones the commit under test into it
 # and runs the README's commands there exactly as written, as root, timing each. Nothing is
 # installed into the root by hand: the README's commands must install what they need.
-#   bash scripts/fresh_debian.sh [test|run]...      (default: test; run as root)
+#   bash scripts/fresh_debian.sh [test|run|windows]...   (default: test; run as root)
+# windows runs the README's Windows build (scripts/windows.sh) there, with this machine's cache of
+# Qt for Windows (/var/cache/ejreader) mounted in: built there when it is not in the cache yet.
 # Services that a package would start inside the root are refused (policy-rc.d), so installing a
 # server package there starts nothing on this machine. /proc, /sys and /dev are mounted into the
 # root for the run and unmounted, and the root removed, whatever happens.
@@ -12,7 +14,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 commands=("$@")
 [ ${#commands[@]} -gt 0 ] || commands=(test)
 for command in "${commands[@]}"; do
-  case $command in test | run) ;; *) echo "unknown README command: $command" >&2 && exit 2 ;; esac
+  case $command in test | run | windows) ;; *) echo "unknown README command: $command" >&2 && exit 2 ;; esac
 done
 
 # The first Debian mirror of this machine's package sources (deb822 or one-line form).
@@ -75,6 +77,10 @@ mount_into_root -t proc proc "$root/proc"
 mount_into_root -t sysfs sys "$root/sys"
 mount_into_root --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
+if [[ " ${commands[*]} " == *" windows "* ]]; then
+  mkdir -p /var/cache/ejreader
+  mount_into_root --bind /var/cache/ejreader "$root/var/cache/ejreader"
+fi
 
 # The commit under test, as a newcomer's clone would hold it.
 if [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ]; then
