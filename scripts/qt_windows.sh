@@ -23,8 +23,9 @@ options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_run
   -DFEATURE_icu=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_testlib=ON
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON
   -DFEATURE_direct2d1_1=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_jpeg=OFF)
-key=$( (echo "$version"; printf '%s\n' "${options[@]}"; sha256sum "$charts" "$toolchain") |
-  sha256sum | cut -c1-12)
+# The files' contents, not their paths: every checkout finds the same build.
+key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$charts" "$toolchain") | sha256sum |
+  cut -c1-12)
 prefix=$cache/qt-$version-mingw64-$key
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"

@@ -15,7 +15,7 @@ toolchain=$source_folder/cmake/mingw-w64.cmake
 # Windows puts in the user's temporary folder.
 options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DUSE_SYSTEM_MINIZIP=OFF
   -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF)
-key=$( (echo "$version"; printf '%s\n' "${options[@]}"; sha256sum "$toolchain") | sha256sum |
+key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain") | sha256sum |
   cut -c1-12)
 prefix=$cache/libxlsxwriter-$version-mingw64-$key
 if [ -f "$prefix/.complete" ]; then
