@@ -11,6 +11,7 @@
 #include "files/path_text.h"
 #include "journal/card_storage.h"
 #include "journal/folder_listing.h"
+#include "journal/read_ahead.h"
 
 namespace ej {
 namespace {
@@ -117,8 +118,19 @@ std::shared_ptr<CardStorage> PlanStorage(const std::vector<DayFileJob>& jobs) {
   return CardStorage::Allocate(sizes);
 }
 
+// The files in index order, for the reading ahead.
+std::vector<std::filesystem::path> JobPaths(const std::vector<DayFileJob>& jobs) {
+  std::vector<std::filesystem::path> paths;
+  paths.reserve(jobs.size());
+  for (const DayFileJob& job : jobs) paths.push_back(job.path);
+  return paths;
+}
+
 void ParseJobs(const std::vector<DayFileJob>& jobs, std::vector<JobResult>& results,
                const IndexOptions& options) {
+  // The workers read each file as they come to it: with the disk kept busy ahead of them, a
+  // worker seldom waits for it while the other one parses.
+  const ReadAhead readAhead(JobPaths(jobs));
   const std::shared_ptr<CardStorage> storage = PlanStorage(jobs);
   // Files after the first failing one are never needed: their reports are not kept.
   std::atomic<size_t> firstFailure{jobs.size()};

@@ -55,6 +55,7 @@ std::unique_ptr<FileBytes> CardStorage::Read(const std::shared_ptr<CardStorage>&
   if (storage != nullptr && index + 1 < storage->offsets_.size()) {
     char* place = storage->block_ + storage->offsets_[index];
     const size_t size = storage->offsets_[index + 1] - storage->offsets_[index];
+    PreparePages(place, size);
     if (size > 0 && ReadExactly(path, place, size)) {
       return std::make_unique<StoredBytes>(storage, std::string_view(place, size));
     }

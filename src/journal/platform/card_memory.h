@@ -11,6 +11,11 @@ namespace ej {
 // card given back before); nullptr when it cannot be had.
 void* AllocateCardMemory(size_t bytes);
 
+// Makes the pages of a part of the block ready for writing, all in one request where the system
+// takes one: the reading of a file into the block would otherwise stop at each page for the
+// system to supply it, which costs more than the copy itself.
+void PreparePages(char* part, size_t bytes);
+
 // Gives back a block from AllocateCardMemory(bytes).
 void FreeCardMemory(void* block, size_t bytes);
 

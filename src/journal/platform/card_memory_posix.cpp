@@ -1,4 +1,5 @@
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <mutex>
@@ -65,6 +66,21 @@ void* AllocateCardMemory(size_t bytes) {
   }
   if (block != nullptr) munmap(block, spareBytes);
   return MapAligned(bytes);
+}
+
+void PreparePages(char* part, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  // Whole small pages: the request takes only those. A page shared with the neighbouring file
+  // may be prepared twice, which costs nothing more.
+  static const auto kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<uintptr_t>(part) & ~(kPage - 1);
+  const auto end = (reinterpret_cast<uintptr_t>(part) + bytes + kPage - 1) & ~(kPage - 1);
+  // Systems before Linux 5.14 refuse the request; the pages then come one by one as before.
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)part;
+  (void)bytes;
+#endif
 }
 
 void FreeCardMemory(void* block, size_t bytes) {
