@@ -2,83 +2,83 @@
 
 #include <bit>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-
 #include "common/journal_error.h"
+#include "common/platform/block_masks.h"
 #include "common/text.h"
 
 namespace ej {
 namespace {
 
-// Lines run about 44 bytes: blocks of 64 bytes hold one or two breaks, found with a few
-// instructions per block.
-constexpr size_t kBlock = 64;
+// Bits 0 to n - 1; n below 64.
+inline uint64_t LowBits(size_t n) { return (uint64_t{1} << n) - 1; }
 
-#if defined(__SSE2__) || defined(_M_X64)
-inline uint64_t BreakMask16(const char* p) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
-                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
-  return static_cast<uint32_t>(_mm_movemask_epi8(breaks));
+inline size_t HighestBit(uint64_t mask) { return 63 - static_cast<size_t>(std::countl_zero(mask)); }
+
+// A line's trimmed text from its first and last byte above 32.
+inline TrimmedLine TrimmedFrom(size_t lineStart, size_t firstKept, size_t lastKept) {
+  const size_t lead = firstKept - lineStart;
+  const size_t length = lastKept + 1 - firstKept;
+  return lead < kLongLine && length <= kLongLine
+             ? TrimmedLine{static_cast<uint16_t>(lead), static_cast<uint16_t>(length)}
+             : TrimmedLine{kLongLine, 0};
 }
 
-// Bit i of the result is set when p[i] is a CR or an LF, for the kBlock bytes at p.
-inline uint64_t BreakMask(const char* p) {
-  return BreakMask16(p) | BreakMask16(p + 16) << 16 | BreakMask16(p + 32) << 32 |
-         BreakMask16(p + 48) << 48;
-}
-#else
-inline uint64_t BreakMask(const char* p) {
-  uint64_t mask = 0;
-  for (size_t i = 0; i < kBlock; ++i) {
-    mask |= static_cast<uint64_t>(p[i] == '\n' || p[i] == '\r') << i;
-  }
-  return mask;
-}
-#endif
-
-}  // namespace
-
-// Calls lineEnd(at) with the offset just past every line break: after every LF, and after every
-// CR that is not the first half of a CR LF.
-template <typename LineEnd>
-void ForEachLineEnd(std::string_view text, LineEnd&& lineEnd) {
+// Splits the text into lines and trims each in one pass, 64 bytes at a time: each block's masks
+// give its line breaks and the bytes trimming keeps, so that a line's trimmed text is known when
+// its break is found, without reading the line again.
+void SplitAndTrim(std::string_view text, std::vector<uint32_t>& starts,
+                  std::vector<TrimmedLine>& trims) {
   const char* const data = text.data();
   const size_t size = text.size();
-  auto atBreak = [&](size_t at) {
-    if (data[at] == '\n' || at + 1 == size || data[at + 1] != '\n') lineEnd(at + 1);
+  size_t lineStart = 0;
+  bool hasKept = false;  // the current line has a byte above 32 so far
+  size_t firstKept = 0;
+  size_t lastKept = 0;
+  // The bytes of `kept` (bit i for the byte at base + i) that lie in the current line.
+  auto noteKept = [&](size_t base, uint64_t kept) {
+    if (lineStart > base) kept &= lineStart - base < kMaskBlock ? ~LowBits(lineStart - base) : 0;
+    if (kept == 0) return;
+    if (!hasKept) firstKept = base + static_cast<size_t>(std::countr_zero(kept));
+    hasKept = true;
+    lastKept = base + HighestBit(kept);
+  };
+  // The current line ends at `end`, just past its break.
+  auto endLine = [&](size_t end) {
+    trims.push_back(hasKept ? TrimmedFrom(lineStart, firstKept, lastKept) : TrimmedLine{});
+    starts.push_back(static_cast<uint32_t>(end));
+    lineStart = end;
+    hasKept = false;
   };
   size_t block = 0;
-  for (; block + kBlock <= size; block += kBlock) {
-    for (uint64_t mask = BreakMask(data + block); mask != 0; mask &= mask - 1) {
-      atBreak(block + static_cast<size_t>(std::countr_zero(mask)));
+  for (; block + kMaskBlock <= size; block += kMaskBlock) {
+    const BlockMasks masks = ScanBlock(data + block);
+    // A CR ends a line unless an LF follows it, in this block or as the next one's first byte.
+    const bool lfAfter = block + kMaskBlock < size && data[block + kMaskBlock] == '\n';
+    const uint64_t lfNext = masks.Lf >> 1 | static_cast<uint64_t>(lfAfter) << 63;
+    for (uint64_t breaks = masks.Lf | (masks.Cr & ~lfNext); breaks != 0; breaks &= breaks - 1) {
+      const size_t bit = static_cast<size_t>(std::countr_zero(breaks));
+      noteKept(block, masks.Kept & LowBits(bit));
+      endLine(block + bit + 1);
     }
+    noteKept(block, masks.Kept);
   }
   for (size_t at = block; at < size; ++at) {
-    if (data[at] == '\n' || data[at] == '\r') atBreak(at);
+    const auto byte = static_cast<unsigned char>(data[at]);
+    if (byte > 32) noteKept(at, 1);
+    if (byte == '\n' || (byte == '\r' && (at + 1 == size || data[at + 1] != '\n'))) endLine(at + 1);
   }
+  if (lineStart != size) endLine(size);
 }
+
+}  // namespace
 
 DayFile::DayFile(std::string_view text, LineTable spare)
     : text_(text), starts_(std::move(spare.Starts)), trims_(std::move(spare.Trims)) {
   if (text_.size() >= UINT32_MAX) throw JournalError("Day file too large");
   starts_.clear();
+  trims_.clear();
   starts_.push_back(0);
-  ForEachLineEnd(text_, [this](size_t end) { starts_.push_back(static_cast<uint32_t>(end)); });
-  if (starts_.back() != text_.size()) starts_.push_back(static_cast<uint32_t>(text_.size()));
-  trims_.resize(LineCount());
-  for (size_t i = 0; i < trims_.size(); ++i) {
-    // The line with its break: Trim drops CR and LF with the blanks.
-    const std::string_view line = text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
-    const std::string_view trimmed = Trim(line);
-    const size_t lead = trimmed.empty() ? 0 : static_cast<size_t>(trimmed.data() - line.data());
-    trims_[i] =
-        lead < kLongLine && trimmed.size() <= kLongLine
-            ? TrimmedLine{static_cast<uint16_t>(lead), static_cast<uint16_t>(trimmed.size())}
-            : TrimmedLine{kLongLine, 0};
-  }
+  SplitAndTrim(text_, starts_, trims_);
 }
 
 std::string_view DayFile::TrimLong(size_t index) const { return Trim(Line(index)); }

@@ -69,6 +69,27 @@ TEST(DayFileTest, BreaksAtEveryPlaceOfABlock) {
   }
 }
 
+// The lines are trimmed as they are split, 64 bytes at a time: blanks, control characters and
+// letters above 127 at every place of a block, lines of blanks only across a block's end, and
+// lines longer than a block trim as Trim trims them.
+TEST(DayFileTest, TrimsAtEveryPlaceOfABlock) {
+  const std::string_view pieces[] = {
+      " ",    "\t",   "\x01", "A",  "\xA5", "  ",
+      "ab c", "\x96", "\r",   "\n", "\r\n", "                                        "};
+  for (size_t seed = 0; seed < 400; ++seed) {
+    std::string text;
+    for (size_t step = seed; text.size() < 300; step = step * 7 + 3) {
+      text += pieces[step % std::size(pieces)];
+    }
+    const DayFile file(text);
+    const std::vector<std::string_view> lines = SplitLines(text);
+    ASSERT_EQ(AllLines(file), lines) << seed;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(file.Trimmed(i), Trim(lines[i])) << "line " << i << " of text " << seed;
+    }
+  }
+}
+
 TEST(DayFileTest, LinesPastTheEndAreEmpty) {
   const DayFile file("A\r\nB\r\n");
   EXPECT_EQ(file.Line(2), "");
