@@ -1,6 +1,7 @@
 // The cards a search, a check or a statistic covers: the chosen card, every card of its register,
 // or every card of every register. Their cards are read one after another, each indexed as when
-// chosen; only the card read last keeps its day files besides the chosen one.
+// chosen, the next one while the caller works on the one before; only the card read last keeps
+// its day files besides the chosen one.
 #pragma once
 
 #include <cstddef>

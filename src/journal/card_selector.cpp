@@ -98,6 +98,18 @@ const TSDCard& CardSelector::IndexedCard(size_t ecr, size_t card) {
   return *wanted;
 }
 
+TSDCard* CardSelector::CardToIndex(size_t ecr, size_t card) {
+  TSDCard* wanted = registry_[ecr]->Cards[card].get();
+  if (wanted == indexedCard_ || (wanted == otherCard_ && !wanted->Years.empty())) return nullptr;
+  return wanted;
+}
+
+const TSDCard& CardSelector::AdoptIndexedCard(TSDCard& card) {
+  if (otherCard_ != nullptr && otherCard_ != &card) otherCard_->ClearIndex();
+  otherCard_ = &card;
+  return card;
+}
+
 std::vector<std::string> CardSelector::EcrIds() const {
   std::vector<std::string> ids;
   for (const auto& ecr : registry_) ids.push_back(ecr->EcrId);

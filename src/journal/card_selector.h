@@ -2,7 +2,7 @@
 // the chosen card gives the panels (the " Reports " box and the report choices), worked out once
 // per card choice. The window's selector frame shows these values after each step; the command
 // line reads them the same way. Only the chosen card keeps its day files in memory, and one other
-// card read for a search over many cards.
+// card read for a search over many cards (two while such a search reads the next card ahead).
 #pragma once
 
 #include <filesystem>
@@ -76,6 +76,15 @@ class CardSelector {
   // as SelectCard does; the card is then left without its day files.
   // REQUIRES: the positions lie in the registry.
   const TSDCard& IndexedCard(size_t ecr, size_t card);
+
+  // For reading a card ahead of IndexedCard: card `card` of register `ecr` when it has yet to be
+  // indexed (neither the chosen card nor the one IndexedCard read last), otherwise nullptr. The
+  // caller may index it with BuildCardIndex, on a thread of its own, and then hand it over with
+  // AdoptIndexedCard, or clear its index again.
+  TSDCard* CardToIndex(size_t ecr, size_t card);
+  // The card, indexed by the caller, becomes the one IndexedCard read last: the one read before
+  // gives its day files back.
+  const TSDCard& AdoptIndexedCard(TSDCard& card);
 
  private:
   void ClearRegistry();
