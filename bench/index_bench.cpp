@@ -1,7 +1,8 @@
 // Indexing the large generated card next to the least any indexer must do: reading every day
-// file once, one after another, through one reused buffer. Also indexing on one core against
-// all, and indexing a quarter and a half of the card against the whole, to show that the cost
-// grows with the card and no faster.
+// file once, one after another, through one reused buffer (the read floor; every file cached).
+// Also indexing on one core against all, with the goals beside (two cores, peak memory, a small
+// shop's card of 10 MB), and indexing a quarter and a half of the card against the whole, to
+// show that the cost grows with the card and no faster.
 //   index_bench [DATA_FOLDER]   (default: bench-data in the current folder)
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +81,29 @@ std::filesystem::path PartOfCard(const std::filesystem::path& data,
   return folder;
 }
 
+// A report folder holding the card's first days up to `bytes` (a small shop's year), as hard links
+// into the card (made once, next to the large card).
+std::filesystem::path SmallCard(const std::filesystem::path& data,
+                                const std::filesystem::path& card, uint64_t bytes) {
+  const std::string name = "first-" + std::to_string(bytes >> 20) + "-mb";
+  const std::filesystem::path folder = data / name;
+  const std::filesystem::path done = data / (name + ".complete");
+  if (std::filesystem::exists(done)) return folder;
+  std::filesystem::remove_all(folder);
+  std::vector<std::filesystem::path> files = DayFiles(card);
+  std::sort(files.begin(), files.end());
+  uint64_t taken = 0;
+  for (const auto& file : files) {
+    taken += std::filesystem::file_size(file);
+    if (taken > bytes) break;
+    const auto target = folder / card.filename() / std::filesystem::relative(file, card);
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::create_hard_link(file, target);
+  }
+  std::ofstream(done) << "made\n";
+  return folder;
+}
+
 uint64_t CardBytes(const std::filesystem::path& folder) {
   std::vector<char> buffer(1 << 20);
   return ReadAll(DayFiles(folder), buffer);
@@ -112,6 +136,17 @@ int main(int argc, char** argv) {
   print("index, one core", one);
   print("index, two cores", two);
   std::printf("%-40s %8.2f x\n", "two cores against one", one.Seconds / two.Seconds);
+  const double twoRatio = two.Seconds / floor;
+  const double peak = static_cast<double>(two.PeakGrowth) / static_cast<double>(cardBytes);
+  std::printf("goal: two cores at most 3 x the floor: %.1f x, %s\n", twoRatio,
+              twoRatio <= 3 ? "met" : "NOT MET");
+  std::printf("goal: peak memory at most 1.2 x the card: %.2f x, %s\n", peak,
+              peak <= 1.2 ? "met" : "NOT MET");
+  const std::filesystem::path small = SmallCard(data, card, uint64_t{10} << 20);
+  const ej::bench::Measured smallRun = TimeIndexing(small, {2});
+  std::printf("goal: a card of %s indexed in under 20 ms: %.1f ms, %s\n",
+              ej::bench::Megabytes(CardBytes(small)).c_str(), smallRun.Seconds * 1e3,
+              smallRun.Seconds < 0.020 ? "met" : "NOT MET");
 
   std::printf("indexing against card size (all cores):\n");
   for (const int parts : {1, 2, 4}) {
