@@ -14,4 +14,4 @@ cmake --build --preset sanitize -j"$(nproc)"
 ctest --preset sanitize -j"$(nproc)" -R '^[A-Za-z0-9]+Test\.|_test$'
 cmake --preset thread
 cmake --build --preset thread -j"$(nproc)" --target core_tests
-ctest --preset thread -j"$(nproc)" -R '^(CardIndexTest|CardSelectorTest|ReportChoicesTest)\.'
+ctest --preset thread -j"$(nproc)" -R '^(CardIndexTest|CardScopeTest|CardSelectorTest|ReportChoicesTest)\.'
